@@ -1,0 +1,52 @@
+# Install and export rules for quv: the library, its header, a CMake
+# package exporting quv::quv, and a pkg-config file.
+
+include(CMakePackageConfigHelpers)
+
+set(QUV_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quv")
+
+install(
+  TARGETS quv
+  EXPORT quvTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          COMPONENT quv_runtime
+          NAMELINK_COMPONENT quv_development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quv_development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT quv_runtime
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT quv_development)
+
+install(
+  EXPORT quvTargets
+  NAMESPACE quv::
+  DESTINATION ${QUV_CMAKE_DIR}
+  COMPONENT quv_development)
+
+configure_package_config_file(
+  ${PROJECT_SOURCE_DIR}/cmake/quvConfig.cmake.in ${PROJECT_BINARY_DIR}/quvConfig.cmake
+  INSTALL_DESTINATION ${QUV_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/quvConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/quvConfig.cmake ${PROJECT_BINARY_DIR}/quvConfigVersion.cmake
+        DESTINATION ${QUV_CMAKE_DIR} COMPONENT quv_development)
+
+# The .pc file finds its prefix relative to itself, so that the tree can
+# be installed with --prefix or DESTDIR and still be used where it lands.
+set(QUV_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+if(IS_ABSOLUTE "${QUV_PC_DIR}")
+  set(QUV_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH QUV_PC_UP "/prefix/${QUV_PC_DIR}" "/prefix")
+  set(QUV_PC_PREFIX "\${pcfiledir}/${QUV_PC_UP}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(QUV_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(QUV_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${PROJECT_BINARY_DIR}/quv.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/quv.pc DESTINATION ${QUV_PC_DIR} COMPONENT quv_development)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT quv_development)

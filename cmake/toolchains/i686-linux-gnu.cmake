@@ -1,0 +1,5 @@
+# 32-bit little-endian x86
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(QUV_TRIPLE i686-linux-gnu)
+set(QUV_QEMU qemu-i386)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

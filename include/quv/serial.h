@@ -1,0 +1,92 @@
+/*
+ * quv/serial.h - compare 32-bit serial numbers
+ *
+ * A serial number is an unsigned 32-bit counter that counts up and wraps
+ * from 0xFFFFFFFF back to 0.  Plain numeric order cannot say which of two
+ * such values came first, so these functions order them by serial number
+ * arithmetic as defined in RFC 1982, with SERIAL_BITS = 32.
+ *
+ * Every function takes two serial numbers a and b by value, reads as the
+ * relation "a OP b", and returns 1 when the relation holds and 0 when it
+ * does not; never any other value.  All of them are defined on
+ *
+ *     d = (a - b) mod 2^32
+ *
+ *     d                        a relative to b   lt gt le ge eq ne
+ *     0                        equal              0  0  1  1  1  0
+ *     0x00000001..0x7FFFFFFF   later              0  1  0  1  0  1
+ *     0x80000000               half-way           0  0  0  0  0  1
+ *     0x80000001..0xFFFFFFFF   earlier            1  0  1  0  0  1
+ *
+ * WHERE THE ORDER STOPS BEING AN ORDER
+ *
+ * RFC 1982 leaves a pair exactly 2^31 apart undefined.  Here such a
+ * half-way pair is neither earlier nor later: lt, gt, le and ge all
+ * return 0 for it, in both argument orders, eq returns 0 and ne 1.
+ * So le(a, b) and ge(a, b) can both be 0.
+ *
+ * Nor is the order transitive over spans of 2^31 or more.  Each value is
+ * earlier than the one 0x40000000 above it, and four such steps lead back
+ * to the start:
+ *
+ *     0 < 0x40000000 < 0x80000000 < 0xC0000000 < 0
+ *
+ * These relations are therefore not a strict weak ordering.  Do not hand
+ * quv_serial_lt to a sort, a binary search or an ordered container as
+ * its comparator unless every value involved lies within a window of
+ * fewer than 2^31 consecutive serial numbers; otherwise the result is
+ * unspecified and some implementations misbehave.
+ *
+ * The functions keep no state, allocate nothing, cannot fail and are
+ * safe to call from any number of threads at once.  Results are the same
+ * on every processor, big- or little-endian, 32- or 64-bit.
+ */
+#ifndef QUV_SERIAL_H
+#define QUV_SERIAL_H
+
+#include <stdint.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+/* Exported from the shared library, which hides everything else. */
+#define QUV_API __attribute__((visibility("default")))
+/* The result depends on the arguments alone: repeated calls may fold. */
+#define QUV_CONST __attribute__((const))
+#else
+#define QUV_API
+#define QUV_CONST
+#endif
+
+#ifdef __cplusplus
+#define QUV_NOEXCEPT noexcept
+extern "C" {
+#else
+#define QUV_NOEXCEPT
+#endif
+
+/* quv_serial_lt: 1 if a is earlier than b, that is d > 0x80000000;
+ * else 0.  A value is never earlier than itself. */
+QUV_API QUV_CONST int32_t quv_serial_lt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+
+/* quv_serial_gt: 1 if a is later than b, that is 0 < d < 0x80000000;
+ * else 0.  quv_serial_gt(a, b) == quv_serial_lt(b, a) for every pair. */
+QUV_API QUV_CONST int32_t quv_serial_gt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+
+/* quv_serial_le: 1 if a equals b or is earlier than b; else 0.
+ * 0 for a half-way pair. */
+QUV_API QUV_CONST int32_t quv_serial_le(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+
+/* quv_serial_ge: 1 if a equals b or is later than b; else 0.
+ * 0 for a half-way pair. */
+QUV_API QUV_CONST int32_t quv_serial_ge(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+
+/* quv_serial_eq: 1 if a and b are the same value; else 0. */
+QUV_API QUV_CONST int32_t quv_serial_eq(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+
+/* quv_serial_ne: 1 if a and b differ; else 0.  1 for a half-way pair. */
+QUV_API QUV_CONST int32_t quv_serial_ne(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QUV_SERIAL_H */

@@ -1,0 +1,57 @@
+// Serial number comparison, RFC 1982 with SERIAL_BITS = 32.
+//
+// Everything is decided by the forward distance d = a - b, taken in
+// uint32_t so that it wraps modulo 2^32 and no signed arithmetic is ever
+// involved.  d in 1..0x7FFFFFFF means a is later, d above 0x80000000
+// means a is earlier, and d == 0x80000000 (half-way) means neither.
+//
+// The library is built with -fno-semantic-interposition, so the calls from
+// quv_serial_le to quv_serial_lt and from quv_serial_ge to quv_serial_gt
+// bind inside the library and inline, instead of going through the PLT.
+// Their results are combined with a bitwise or rather than ||: the callee
+// has no side effects, so the value is the same, and no data-dependent
+// branch is left in the code.
+
+#include "quv/serial.h"
+
+namespace {
+
+constexpr uint32_t half = 0x80000000U;
+
+}  // namespace
+
+extern "C" {
+
+int32_t quv_serial_lt(uint32_t a, uint32_t b) noexcept
+{
+	uint32_t d = a - b;
+	return d > half;
+}
+
+int32_t quv_serial_gt(uint32_t a, uint32_t b) noexcept
+{
+	uint32_t d = a - b;
+	return d != 0 && d < half;
+}
+
+int32_t quv_serial_le(uint32_t a, uint32_t b) noexcept
+{
+	return (a == b) | quv_serial_lt(a, b);
+}
+
+int32_t quv_serial_ge(uint32_t a, uint32_t b) noexcept
+{
+	return (a == b) | quv_serial_gt(a, b);
+}
+
+int32_t quv_serial_eq(uint32_t a, uint32_t b) noexcept
+{
+	return a == b;
+}
+
+int32_t quv_serial_ne(uint32_t a, uint32_t b) noexcept
+{
+	return a != b;
+}
+
+}  // extern "C"

@@ -1,0 +1,143 @@
+#!/bin/sh
+# Checks on the built library, as a distribution or a linker sees it.
+#
+#   artefact.sh symbols    LIB                 exports exactly the six names
+#   artefact.sh elf        LIB CLASS DATA MACH readelf -h agrees; no TEXTREL
+#   artefact.sh soname     LIB SONAME          DT_SONAME is SONAME
+#   artefact.sh no-state   LIB OBJECT...       no writable data of its own
+#   artefact.sh code-shape LIB ARCH            each function is a branch-free leaf
+#                                              (x86-64 and 32-bit PowerPC; 77: skipped)
+#
+# READELF and OBJDUMP name the target's tools (default: readelf, objdump).
+set -eu
+
+READELF=${READELF:-readelf}
+OBJDUMP=${OBJDUMP:-objdump}
+FUNCTIONS="quv_serial_eq quv_serial_ge quv_serial_gt quv_serial_le quv_serial_lt quv_serial_ne"
+
+fail() {
+	echo "FAIL: $*" >&2
+	exit 1
+}
+
+# Defined global symbols of the dynamic table: "TYPE NAME" a line.
+dynamic_definitions() {
+	"$READELF" --dyn-syms -W "$1" |
+		awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
+			name = $8; sub(/@.*/, "", name); print $4, name }'
+}
+
+check_symbols() {
+	got=$(dynamic_definitions "$1" | awk '{ print $2 }' | sort | tr '\n' ' ')
+	want="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
+	echo "exported: $got"
+	[ "$got" = "$want" ] || fail "exports '$got', want exactly '$want'"
+	dynamic_definitions "$1" | awk '$1 != "FUNC" { bad = 1; print "not a function: " $0 } END { exit bad }' ||
+		fail "an export is not a function"
+}
+
+check_elf() {
+	lib=$1 class=$2 data=$3 machine=${4:-}
+	header=$("$READELF" -h -W "$lib")
+	field() { echo "$header" | sed -n "s/^ *$1: *//p"; }
+	echo "class: $(field Class); data: $(field Data); machine: $(field Machine)"
+	[ "$(field Class)" = "$class" ] || fail "class is '$(field Class)', want '$class'"
+	field Data | grep -q "$data" || fail "data is '$(field Data)', want '$data'"
+	[ "$(field Type | cut -d' ' -f1)" = DYN ] || fail "not a shared object"
+	if [ -n "$machine" ]; then
+		[ "$(field Machine)" = "$machine" ] || fail "machine is '$(field Machine)', want '$machine'"
+	fi
+	"$READELF" -d -W "$lib" | grep -q TEXTREL && fail "has text relocations: not position-independent"
+	"$READELF" -d -W "$lib" | grep -q 'FLAGS.*TEXTREL' && fail "DT_FLAGS has TEXTREL"
+	echo "no text relocations"
+}
+
+check_soname() {
+	got=$("$READELF" -d -W "$1" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+	echo "soname: $got"
+	[ "$got" = "$2" ] || fail "SONAME is '$got', want '$2'"
+}
+
+# Size of every writable-data section (.data, .bss and the small-data
+# variants some targets use) in an object file.
+writable_sections() {
+	"$READELF" -S -W "$1" | sed 's/^ *\[ *[0-9]*\] *//' |
+		awk '$1 ~ /^\.(s?data|s?bss|tbss|tdata)(\.|$)/ { print $1, $5 }'
+}
+
+check_no_state() {
+	lib=$1
+	shift
+	for object in "$@"; do
+		sections=$(writable_sections "$object")
+		echo "$(basename "$object"): $(echo ${sections:-no writable sections})"
+		echo "$sections" | awk 'NF && $2 !~ /^0+$/ { bad = 1 } END { exit bad }' ||
+			fail "$(basename "$object") has writable data"
+	done
+	data=$(dynamic_definitions "$lib" | awk '$1 == "OBJECT" || $1 == "TLS" || $1 == "COMMON"')
+	[ -z "$data" ] || fail "$lib exports data: $data"
+	echo "no exported data"
+}
+
+# One function's instructions from its symbol to its first return, a
+# mnemonic and its operands a line.
+body() {
+	echo "$disassembly" | awk -v fn="<$1>:" -v alias="<$1.localalias>:" -v ret="$2" '
+		$2 == fn || $2 == alias { on = 1; next }
+		on && /^$/ { exit }
+		on && /^ *[0-9a-f]+:/ {
+			sub(/^ *[0-9a-f]+:[ \t]*/, ""); sub(/[ \t]*[#<].*$/, "")
+			print
+			split($0, w, /[ \t]+/)
+			if (w[1] ~ ret) exit
+		}'
+}
+
+check_code_shape() {
+	lib=$1 arch=$2
+	case $arch in
+	x86_64 | AMD64 | amd64)
+		ret='^(ret|retq)$'
+		# Calls and jumps; memory operands are parenthesised, except
+		# in lea, which only computes an address; push and pop touch
+		# the stack.
+		bad='^(call|j[a-z]*|loop|push|pop|enter|leave)|^[a-z0-9.]+[ \t].*\(' lea='^lea'
+		;;
+	ppc | powerpc | ppc32)
+		ret='^blr$'
+		# Any branch but the plain return, any load or store.
+		bad='^b|^(l[bhwdfm]|st)|\(' lea='^$'
+		;;
+	*)
+		echo "no code-shape rules for $arch: skipped"
+		exit 77
+		;;
+	esac
+	disassembly=$("$OBJDUMP" -d --no-show-raw-insn "$lib")
+	status=0
+	for fn in $FUNCTIONS; do
+		code=$(body "$fn" "$ret")
+		[ -n "$code" ] || fail "$fn not found in the disassembly"
+		last=$(echo "$code" | tail -n 1 | awk '{ print $1 }')
+		echo "$last" | grep -Eq "$ret" || fail "$fn: no return found"
+		count=$(echo "$code" | wc -l)
+		offending=$(echo "$code" | sed '$d' | grep -Ev "$lea" | grep -E "$bad" || true)
+		echo "$fn: $count instructions: $(echo "$code" | awk '{ print $1 }' | tr '\n' ' ')"
+		if [ -n "$offending" ]; then
+			echo "  not a branch-free leaf: $offending" >&2
+			status=1
+		fi
+	done
+	[ $status -eq 0 ] || fail "a function has a call, a branch or a memory access"
+}
+
+mode=$1
+shift
+case $mode in
+symbols) check_symbols "$@" ;;
+elf) check_elf "$@" ;;
+soname) check_soname "$@" ;;
+no-state) check_no_state "$@" ;;
+code-shape) check_code_shape "$@" ;;
+*) fail "unknown check $mode" ;;
+esac

@@ -1,0 +1,38 @@
+# Checks on the built library itself, read with the target's binutils.
+
+set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact.sh)
+set(quv_readelf "READELF=${CMAKE_READELF}")
+set(quv_objdump "OBJDUMP=${CMAKE_OBJDUMP}")
+
+add_test(NAME artefact.no_state COMMAND sh ${quv_artefact} no-state $<TARGET_FILE:quv> $<TARGET_OBJECTS:quv>)
+set(quv_artefact_tests artefact.no_state)
+
+get_target_property(quv_type quv TYPE)
+if(quv_type STREQUAL "SHARED_LIBRARY")
+  if(QUV_EXPECT_ELF)
+    set(quv_elf ${QUV_EXPECT_ELF})
+  else()
+    # Without a stated machine, hold the library to what CMake found
+    # about the target compiler.
+    math(EXPR quv_bits "8 * ${CMAKE_SIZEOF_VOID_P}")
+    if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
+      set(quv_elf "ELF${quv_bits}" "big endian" "")
+    else()
+      set(quv_elf "ELF${quv_bits}" "little endian" "")
+    endif()
+  endif()
+  add_test(NAME artefact.symbols COMMAND sh ${quv_artefact} symbols $<TARGET_FILE:quv>)
+  add_test(NAME artefact.elf COMMAND sh ${quv_artefact} elf $<TARGET_FILE:quv> ${quv_elf})
+  add_test(NAME artefact.soname COMMAND sh ${quv_artefact} soname $<TARGET_FILE:quv>
+                                        libquv.so.${PROJECT_VERSION_MAJOR})
+  list(APPEND quv_artefact_tests artefact.symbols artefact.elf artefact.soname)
+  if(QUV_CHECK_CODE_SHAPE)
+    add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
+                                              ${CMAKE_SYSTEM_PROCESSOR})
+    set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
+    list(APPEND quv_artefact_tests artefact.code_shape)
+  endif()
+endif()
+
+set_tests_properties(${quv_artefact_tests} PROPERTIES LABELS artefact ENVIRONMENT
+                                                      "${quv_readelf};${quv_objdump}")

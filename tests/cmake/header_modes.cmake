@@ -1,0 +1,31 @@
+# The public header must compile on its own in every supported language
+# mode, with GCC and with Clang, pedantic and with warnings as errors.
+
+set(quv_header_flags -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror -pedantic-errors
+                     -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
+foreach(family gcc clang)
+  if(family STREQUAL "gcc")
+    find_program(QUV_HEADER_CC_gcc gcc)
+    find_program(QUV_HEADER_CXX_gcc g++)
+  else()
+    find_program(QUV_HEADER_CC_clang clang)
+    find_program(QUV_HEADER_CXX_clang clang++)
+  endif()
+  if(NOT QUV_HEADER_CC_${family} OR NOT QUV_HEADER_CXX_${family})
+    message(WARNING "${family} not found: the header is not checked with it")
+    continue()
+  endif()
+  foreach(std c99 c11 c17)
+    add_test(NAME header.${family}.${std} COMMAND ${QUV_HEADER_CC_${family}} -std=${std} ${quv_header_flags}
+                                                  ${CMAKE_CURRENT_SOURCE_DIR}/header/check.c)
+    list(APPEND quv_header_tests header.${family}.${std})
+  endforeach()
+  foreach(std c++11 c++14 c++17 c++20)
+    add_test(NAME header.${family}.${std} COMMAND ${QUV_HEADER_CXX_${family}} -std=${std} ${quv_header_flags}
+                                                  ${CMAKE_CURRENT_SOURCE_DIR}/header/check.cpp)
+    list(APPEND quv_header_tests header.${family}.${std})
+  endforeach()
+endforeach()
+if(quv_header_tests)
+  set_tests_properties(${quv_header_tests} PROPERTIES LABELS header)
+endif()

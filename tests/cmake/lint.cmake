@@ -1,0 +1,31 @@
+# Formatting and static analysis, run as tests so that one ctest run
+# covers them.  Each tool is required once QUV_LINT is on.
+
+find_program(QUV_CLANG_FORMAT clang-format REQUIRED)
+find_program(QUV_CLANG_TIDY clang-tidy REQUIRED)
+find_program(QUV_CPPCHECK cppcheck REQUIRED)
+
+file(
+  GLOB_RECURSE quv_sources CONFIGURE_DEPENDS
+  LIST_DIRECTORIES false
+  ${PROJECT_SOURCE_DIR}/include/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.c
+  ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.cpp
+  ${PROJECT_SOURCE_DIR}/bench/*.c ${PROJECT_SOURCE_DIR}/bench/*.h)
+
+add_test(NAME lint.clang_format COMMAND ${QUV_CLANG_FORMAT} --dry-run --Werror ${quv_sources})
+
+# The library and its header, with the flags they are built with.
+if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
+  message(FATAL_ERROR "QUV_LINT needs CMAKE_EXPORT_COMPILE_COMMANDS=ON for clang-tidy")
+endif()
+add_test(NAME lint.clang_tidy COMMAND ${QUV_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet --warnings-as-errors=*
+                                      ${PROJECT_SOURCE_DIR}/src/serial.cpp)
+
+add_test(
+  NAME lint.cppcheck
+  COMMAND
+    ${QUV_CPPCHECK} --std=c++17 --language=c++ --enable=warning,style,performance,portability --inline-suppr
+    --error-exitcode=1 --quiet --suppress=missingIncludeSystem -I ${PROJECT_SOURCE_DIR}/include
+    ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
+
+set_tests_properties(lint.clang_format lint.clang_tidy lint.cppcheck PROPERTIES LABELS lint)
