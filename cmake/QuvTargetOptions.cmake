@@ -1,4 +1,5 @@
-# Warnings and sanitizers for quv's own targets, set per target.
+# Build settings for quv's own targets, set per target: how its
+# libraries are built, and the warnings and sanitizers for everything.
 
 set(QUV_SANITIZE
     ""
@@ -20,5 +21,31 @@ function(quv_target_options target)
     endif()
     target_compile_options(${target} PRIVATE ${flags})
     target_link_options(${target} PRIVATE ${flags})
+  endif()
+endfunction()
+
+# quv_library_options(<target>): how a library of the project is built.
+# The benchmark's reference library uses it too, so that both are built,
+# and called, the same way.
+function(quv_library_options target)
+  target_compile_features(${target} PRIVATE cxx_std_17)
+  set_target_properties(
+    ${target}
+    PROPERTIES CXX_EXTENSIONS OFF
+               POSITION_INDEPENDENT_CODE ON
+               CXX_VISIBILITY_PRESET hidden
+               VISIBILITY_INLINES_HIDDEN ON)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    # Calls between the library's own exported functions bind inside the
+    # library, so quv_serial_le and quv_serial_ge inline their callees
+    # rather than calling them through the PLT.  Interposing one of the
+    # six does not change what the others return.
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    # The unit uses nothing from the C++ runtime: record no dependency on
+    # it, and refuse undefined symbols.
+    target_link_options(${target} PRIVATE LINKER:--as-needed)
+    if(NOT QUV_SANITIZE)
+      target_link_options(${target} PRIVATE LINKER:-z,defs)
+    endif()
   endif()
 endfunction()
