@@ -7,6 +7,10 @@
 //          257 across the whole range: over 2^24 values of d
 // Either way a few other b, near the wrap and half-way, get the dense
 // set, to show that only d matters.
+//
+// The work is spread over all hardware threads, or over QUV_SWEEP_THREADS
+// of them when that is set (qemu-i386 hangs on thread creation, so the
+// i686 build sweeps on one).
 
 #include "rfc1982.h"
 #include "verdict.h"
@@ -42,6 +46,15 @@ struct Mismatch {
 	unsigned got, want;
 };
 
+unsigned thread_count()
+{
+	const char *env = std::getenv("QUV_SWEEP_THREADS");
+	const long wanted = env ? std::strtol(env, nullptr, 10) : 0;
+	if (wanted > 0)
+		return static_cast<unsigned>(wanted);
+	return std::max(1u, std::thread::hardware_concurrency());
+}
+
 class Sweep {
 public:
 	void add(const Run &run) { runs_.push_back(run); }
@@ -63,8 +76,8 @@ public:
 		return n;
 	}
 
-	// Checks every pair, spread over all hardware threads; returns how
-	// many disagreed and keeps the first few.
+	// Checks every pair, spread over the threads; returns how many
+	// disagreed and keeps the first few.
 	uint64_t check(std::vector<Mismatch> &first_few) const
 	{
 		const uint64_t chunk = uint64_t{1} << 22;
@@ -73,7 +86,7 @@ public:
 			for (uint64_t i = 0; i < r.count; i += chunk)
 				pieces.push_back({r.b, r.first + i * r.step, std::min(chunk, r.count - i), r.step});
 
-		const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+		const unsigned threads = thread_count();
 		std::atomic<size_t> next{0};
 		std::vector<uint64_t> bad(threads);  // per thread: no 64-bit atomics on 32-bit targets
 		std::mutex keep;

@@ -1,4 +1,9 @@
 # Checks on the built library itself, read with the target's binutils.
+# A sanitized library carries the sanitizers' own data and symbols, so it
+# is not held to them.
+if(QUV_SANITIZE)
+  return()
+endif()
 
 set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact.sh)
 set(quv_readelf "READELF=${CMAKE_READELF}")
