@@ -9,8 +9,8 @@
 // set, to show that only d matters.
 //
 // The work is spread over all hardware threads, or over QUV_SWEEP_THREADS
-// of them when that is set (qemu-i386 hangs on thread creation, so the
-// i686 build sweeps on one).
+// of them when that is set (the i686 toolchain file sets 1: qemu-i386
+// hangs on thread creation).
 
 #include "rfc1982.h"
 #include "verdict.h"
