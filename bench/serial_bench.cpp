@@ -149,18 +149,15 @@ const char *const relations[] = {"lt", "gt", "le", "ge", "eq", "ne"};
 const char *const inputs[] = {"predictable", "adversarial"};
 const char *const columns[] = {"inline", "signed-diff", "branchy"};
 
-void register_all(const std::vector<Pair> *predictable, const std::vector<Pair> *adversarial)
+void register_input(const char *input, const std::vector<Pair> *pairs)
 {
-	for (const char *input : inputs) {
-		const std::vector<Pair> *pairs = std::string(input) == "predictable" ? predictable : adversarial;
-		add((std::string("floor/") + input).c_str(), calls<quv_bench_floor>, pairs);
-		register_row<quv_serial_lt, inline_lt, quv_bench_signed_lt, quv_bench_branchy_lt>(input, "lt", pairs);
-		register_row<quv_serial_gt, inline_gt, quv_bench_signed_gt, quv_bench_branchy_gt>(input, "gt", pairs);
-		register_row<quv_serial_le, inline_le, quv_bench_signed_le, quv_bench_branchy_le>(input, "le", pairs);
-		register_row<quv_serial_ge, inline_ge, quv_bench_signed_ge, quv_bench_branchy_ge>(input, "ge", pairs);
-		register_row<quv_serial_eq, inline_eq, quv_bench_signed_eq, quv_bench_branchy_eq>(input, "eq", pairs);
-		register_row<quv_serial_ne, inline_ne, quv_bench_signed_ne, quv_bench_branchy_ne>(input, "ne", pairs);
-	}
+	add((std::string("floor/") + input).c_str(), calls<quv_bench_floor>, pairs);
+	register_row<quv_serial_lt, inline_lt, quv_bench_signed_lt, quv_bench_branchy_lt>(input, "lt", pairs);
+	register_row<quv_serial_gt, inline_gt, quv_bench_signed_gt, quv_bench_branchy_gt>(input, "gt", pairs);
+	register_row<quv_serial_le, inline_le, quv_bench_signed_le, quv_bench_branchy_le>(input, "le", pairs);
+	register_row<quv_serial_ge, inline_ge, quv_bench_signed_ge, quv_bench_branchy_ge>(input, "ge", pairs);
+	register_row<quv_serial_eq, inline_eq, quv_bench_signed_eq, quv_bench_branchy_eq>(input, "eq", pairs);
+	register_row<quv_serial_ne, inline_ne, quv_bench_signed_ne, quv_bench_branchy_ne>(input, "ne", pairs);
 }
 
 // Shows the usual console output and keeps each benchmark's cost per
@@ -255,7 +252,8 @@ int main(int argc, char **argv)
 		return 1;
 	const std::vector<Pair> predictable = predictable_pairs();
 	const std::vector<Pair> adversarial = adversarial_pairs();
-	register_all(&predictable, &adversarial);
+	register_input(inputs[0], &predictable);
+	register_input(inputs[1], &adversarial);
 	RatioReporter reporter;
 	benchmark::RunSpecifiedBenchmarks(&reporter);
 	reporter.print_ratios();
