@@ -44,7 +44,8 @@ function(quv_library_options target)
     # The unit uses nothing from the C++ runtime: record no dependency on
     # it, and refuse undefined symbols.
     target_link_options(${target} PRIVATE LINKER:--as-needed)
-    if(NOT QUV_SANITIZE)
+    # A DLL cannot have undefined symbols; on ELF, refuse them too.
+    if(NOT WIN32 AND NOT APPLE AND NOT QUV_SANITIZE)
       target_link_options(${target} PRIVATE LINKER:-z,defs)
     endif()
   endif()

@@ -2,17 +2,24 @@
 # Checks on the built library, as a distribution or a linker sees it.
 #
 #   artefact.sh symbols    LIB                 exports exactly the six names
-#   artefact.sh elf        LIB CLASS DATA MACH readelf -h agrees; no TEXTREL
+#   artefact.sh elf        LIB CLASS DATA [MACH [FLAGS]]
+#                                              readelf -h agrees; no TEXTREL
 #   artefact.sh soname     LIB SONAME          DT_SONAME is SONAME
 #   artefact.sh no-state   LIB OBJECT...       no writable data of its own
 #   artefact.sh code-shape LIB ARCH            each function is a branch-free leaf
 #                                              (x86-64 and 32-bit PowerPC; 77: skipped)
+#   artefact.sh pe-exports DLL                 exports exactly the six names, undecorated
+#   artefact.sh pe-imports DLL                 imports from Windows' own DLLs alone
+#   artefact.sh no-reexport LIB                a library that links quv in exports
+#                                              none of the six (ELF or PE)
 #
 # READELF and OBJDUMP name the target's tools (default: readelf, objdump).
+# FORMAT is ELF (the default) or PE, for the checks that read both.
 set -eu
 
 READELF=${READELF:-readelf}
 OBJDUMP=${OBJDUMP:-objdump}
+FORMAT=${FORMAT:-ELF}
 FUNCTIONS="quv_serial_eq quv_serial_ge quv_serial_gt quv_serial_le quv_serial_lt quv_serial_ne"
 
 fail() {
@@ -20,11 +27,17 @@ fail() {
 	exit 1
 }
 
-# Defined global symbols of the dynamic table: "TYPE NAME" a line.
+# Defined global symbols of the dynamic table: "TYPE NAME" a line.  The
+# section index and the name are read from the end of the line, since
+# some targets (Alpha) print an extra field of symbol flags before them.
+# hppa's linker always exports the GOT's address, as an absolute symbol,
+# for the dynamic linker: that is the target's, not the library's.
 dynamic_definitions() {
 	"$READELF" --dyn-syms -W "$1" |
-		awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
-			name = $8; sub(/@.*/, "", name); print $4, name }'
+		awk '$1 ~ /^[0-9]+:$/ && $(NF - 1) != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
+			name = $NF; sub(/@.*/, "", name)
+			if (name == "_GLOBAL_OFFSET_TABLE_" && $(NF - 1) == "ABS") next
+			print $4, name }'
 }
 
 check_symbols() {
@@ -37,15 +50,18 @@ check_symbols() {
 }
 
 check_elf() {
-	lib=$1 class=$2 data=$3 machine=${4:-}
+	lib=$1 class=$2 data=$3 machine=${4:-} flags=${5:-}
 	header=$("$READELF" -h -W "$lib")
 	field() { echo "$header" | sed -n "s/^ *$1: *//p"; }
-	echo "class: $(field Class); data: $(field Data); machine: $(field Machine)"
+	echo "class: $(field Class); data: $(field Data); machine: $(field Machine); flags: $(field Flags)"
 	[ "$(field Class)" = "$class" ] || fail "class is '$(field Class)', want '$class'"
 	field Data | grep -q "$data" || fail "data is '$(field Data)', want '$data'"
 	[ "$(field Type | cut -d' ' -f1)" = DYN ] || fail "not a shared object"
 	if [ -n "$machine" ]; then
 		[ "$(field Machine)" = "$machine" ] || fail "machine is '$(field Machine)', want '$machine'"
+	fi
+	if [ -n "$flags" ]; then
+		field Flags | grep -q "$flags" || fail "flags are '$(field Flags)', want '$flags'"
 	fi
 	"$READELF" -d -W "$lib" | grep -q TEXTREL && fail "has text relocations: not position-independent"
 	"$READELF" -d -W "$lib" | grep -q 'FLAGS.*TEXTREL' && fail "DT_FLAGS has TEXTREL"
@@ -61,6 +77,10 @@ check_soname() {
 # Size of every writable-data section (.data, .bss and the small-data
 # variants some targets use) in an object file.
 writable_sections() {
+	if [ "$FORMAT" = PE ]; then
+		"$OBJDUMP" -h "$1" | awk '$1 ~ /^[0-9]+$/ && $2 ~ /^\.(data|bss|tls)(\$|$)/ { print $2, $3 }'
+		return
+	fi
 	"$READELF" -S -W "$1" | sed 's/^ *\[ *[0-9]*\] *//' |
 		awk '$1 ~ /^\.(s?data|s?bss|tbss|tdata)(\.|$)/ { print $1, $5 }'
 }
@@ -74,9 +94,54 @@ check_no_state() {
 		echo "$sections" | awk 'NF && $2 !~ /^0+$/ { bad = 1 } END { exit bad }' ||
 			fail "$(basename "$object") has writable data"
 	done
+	# A DLL's export table does not say what a name is; pe-exports
+	# holds it to the six functions instead.
+	[ "$FORMAT" = PE ] && return
 	data=$(dynamic_definitions "$lib" | awk '$1 == "OBJECT" || $1 == "TLS" || $1 == "COMMON"')
 	[ -z "$data" ] || fail "$lib exports data: $data"
 	echo "no exported data"
+}
+
+# Names in a DLL's export table, one a line.
+pe_exports() {
+	"$OBJDUMP" -p "$1" | awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next }
+		on && /^[ \t]*$/ { exit }
+		on { print $NF }'
+}
+
+check_pe_exports() {
+	got=$(pe_exports "$1" | sort | tr '\n' ' ')
+	want="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
+	echo "exported: $got"
+	[ "$got" = "$want" ] || fail "exports '$got', want exactly '$want'"
+}
+
+# Windows' own DLLs: the kernel, and the C runtime that ships with
+# Windows (msvcrt, or the UCRT and its api-ms-win-crt forwarders).
+check_pe_imports() {
+	got=$("$OBJDUMP" -p "$1" | sed -n 's/^[ \t]*DLL Name: *//p' | tr 'A-Z' 'a-z' | sort -u)
+	echo "imports from: $(echo $got)"
+	for dll in $got; do
+		case $dll in
+		kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
+		*) fail "imports from $dll, which is not part of Windows" ;;
+		esac
+	done
+}
+
+# The six must not leak out of a library that has quv linked in
+# statically, nor be re-exported by one that uses the shared quv.
+check_no_reexport() {
+	if [ "$FORMAT" = PE ]; then
+		got=$(pe_exports "$1")
+	else
+		got=$(dynamic_definitions "$1" | awk '{ print $2 }')
+	fi
+	echo "exported: $(echo $got)"
+	for fn in $FUNCTIONS; do
+		echo "$got" | grep -qx "$fn" && fail "$(basename "$1") exports $fn"
+	done
+	echo "none of the six exported"
 }
 
 # One function's instructions from its symbol to its first return, a
@@ -139,5 +204,8 @@ elf) check_elf "$@" ;;
 soname) check_soname "$@" ;;
 no-state) check_no_state "$@" ;;
 code-shape) check_code_shape "$@" ;;
+pe-exports) check_pe_exports "$@" ;;
+pe-imports) check_pe_imports "$@" ;;
+no-reexport) check_no_reexport "$@" ;;
 *) fail "unknown check $mode" ;;
 esac

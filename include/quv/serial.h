@@ -46,13 +46,31 @@
 
 #include <stdint.h>
 
-#if defined(__GNUC__) || defined(__clang__)
-/* Exported from the shared library, which hides everything else. */
+/*
+ * QUV_API marks the six for export from the shared library and, on
+ * Windows, for import by its users.  A static build defines QUV_STATIC,
+ * and hands it on to its users through the CMake package and quv.pc, so
+ * that there the six are ordinary hidden functions of whatever links
+ * them in.  QUV_BUILDING is defined only while the DLL itself is built.
+ */
+#if defined(QUV_STATIC)
+#define QUV_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
+#if defined(QUV_BUILDING)
+#define QUV_API __declspec(dllexport)
+#else
+#define QUV_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__) || defined(__clang__)
 #define QUV_API __attribute__((visibility("default")))
-/* The result depends on the arguments alone: repeated calls may fold. */
-#define QUV_CONST __attribute__((const))
 #else
 #define QUV_API
+#endif
+
+/* The result depends on the arguments alone: repeated calls may fold. */
+#if defined(__GNUC__) || defined(__clang__)
+#define QUV_CONST __attribute__((const))
+#else
 #define QUV_CONST
 #endif
 

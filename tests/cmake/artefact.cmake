@@ -9,11 +9,21 @@ set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact.sh)
 set(quv_readelf "READELF=${CMAKE_READELF}")
 set(quv_objdump "OBJDUMP=${CMAKE_OBJDUMP}")
 
+if(WIN32)
+  set(quv_format "FORMAT=PE")
+else()
+  set(quv_format "FORMAT=ELF")
+endif()
+
 add_test(NAME artefact.no_state COMMAND sh ${quv_artefact} no-state $<TARGET_FILE:quv> $<TARGET_OBJECTS:quv>)
 set(quv_artefact_tests artefact.no_state)
 
 get_target_property(quv_type quv TYPE)
-if(quv_type STREQUAL "SHARED_LIBRARY")
+if(quv_type STREQUAL "SHARED_LIBRARY" AND WIN32)
+  add_test(NAME artefact.pe_exports COMMAND sh ${quv_artefact} pe-exports $<TARGET_FILE:quv>)
+  add_test(NAME artefact.pe_imports COMMAND sh ${quv_artefact} pe-imports $<TARGET_FILE:quv>)
+  list(APPEND quv_artefact_tests artefact.pe_exports artefact.pe_imports)
+elseif(quv_type STREQUAL "SHARED_LIBRARY")
   if(QUV_EXPECT_ELF)
     set(quv_elf ${QUV_EXPECT_ELF})
   else()
@@ -31,13 +41,13 @@ if(quv_type STREQUAL "SHARED_LIBRARY")
   add_test(NAME artefact.soname COMMAND sh ${quv_artefact} soname $<TARGET_FILE:quv>
                                         libquv.so.${PROJECT_VERSION_MAJOR})
   list(APPEND quv_artefact_tests artefact.symbols artefact.elf artefact.soname)
-  if(QUV_CHECK_CODE_SHAPE)
-    add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
-                                              ${CMAKE_SYSTEM_PROCESSOR})
-    set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
-    list(APPEND quv_artefact_tests artefact.code_shape)
-  endif()
+endif()
+if(quv_type STREQUAL "SHARED_LIBRARY" AND QUV_CHECK_CODE_SHAPE)
+  add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
+                                            ${CMAKE_SYSTEM_PROCESSOR})
+  set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
+  list(APPEND quv_artefact_tests artefact.code_shape)
 endif()
 
 set_tests_properties(${quv_artefact_tests} PROPERTIES LABELS artefact ENVIRONMENT
-                                                      "${quv_readelf};${quv_objdump}")
+                                                      "${quv_readelf};${quv_objdump};${quv_format}")

@@ -7,13 +7,31 @@ if(QUV_SANITIZE)
 endif()
 find_program(QUV_PKG_CONFIG pkg-config)
 
-add_test(
-  NAME install.consume
-  COMMAND
-    ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume -DGENERATOR=${CMAKE_GENERATOR}
+# The emulator is a command line of its own: its words travel joined by
+# '|' and the script splits them again.
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" quv_emulator)
+set(quv_consume_args
+    -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
     -DTOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
-    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DC_COMPILER=${CMAKE_C_COMPILER}
+    "-DEMULATOR=${quv_emulator}" -DC_COMPILER=${CMAKE_C_COMPILER}
     -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DPKG_CONFIG=${QUV_PKG_CONFIG} "-DLDFLAGS=${quv_consumer_ldflags}"
-    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DWINDOWS=${WIN32} -DOBJDUMP=${CMAKE_OBJDUMP} -DREADELF=${CMAKE_READELF})
+
+# This build's quv, as it is.
+get_target_property(quv_type quv TYPE)
+if(quv_type STREQUAL "STATIC_LIBRARY")
+  set(quv_this_static -DSTATIC_BUILD=ON)
+endif()
+add_test(NAME install.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${quv_this_static}
+                                      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume -P
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
 set_tests_properties(install.consume PROPERTIES LABELS install)
+
+# A shared build also builds a static quv from the same sources, so that
+# every run shows what static linking gives a user.
+if(quv_type STREQUAL "SHARED_LIBRARY")
+  add_test(NAME install.static COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DSTATIC=ON
+                                       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-static -P
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+  set_tests_properties(install.static PROPERTIES LABELS install)
+endif()

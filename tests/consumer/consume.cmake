@@ -1,7 +1,13 @@
-# cmake -P script: install the built tree into WORK_DIR/prefix, then
-# build and run the consumer programs against it, and once more against
-# the source tree through add_subdirectory.  Cross builds use the same
-# toolchain file and run the programs under the same emulator.
+# cmake -P script: install a built quv into WORK_DIR/prefix, then build
+# and run the consumer programs against it: C++ through find_package, C
+# through pkg-config, and a library of the user's own that uses quv and
+# must not export the six.  Then once more against the source tree
+# through add_subdirectory.  Cross builds use the same toolchain file and
+# run the programs under the same emulator.
+#
+# STATIC_BUILD=ON says that QUV_BINARY_DIR holds a static quv.  With
+# STATIC=ON the quv used is not QUV_BINARY_DIR's but a static one,
+# configured and built here from QUV_SOURCE_DIR with the same compilers.
 
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc)
@@ -11,16 +17,60 @@ function(run)
   endif()
 endfunction()
 
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
-run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix})
 
 set(configure_args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
-                   -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}")
+                   -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}"
+                   "-DCMAKE_SHARED_LINKER_FLAGS=${LDFLAGS}")
 if(TOOLCHAIN_FILE)
   list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()
 set(consumer_dir ${CMAKE_CURRENT_LIST_DIR})
+set(artefact ${consumer_dir}/../artefact.sh)
+if(WINDOWS)
+  set(ENV{FORMAT} PE)
+  set(exe .exe)
+  set(plugin_name libplugin.dll)
+else()
+  set(ENV{FORMAT} ELF)
+  set(exe "")
+  set(plugin_name libplugin.so)
+endif()
+set(ENV{OBJDUMP} ${OBJDUMP})
+set(ENV{READELF} ${READELF})
+
+if(STATIC)
+  set(QUV_BINARY_DIR ${WORK_DIR}/static)
+  run(${CMAKE_COMMAND} -S ${QUV_SOURCE_DIR} -B ${QUV_BINARY_DIR} ${configure_args} -DBUILD_SHARED_LIBS=OFF
+      -DQUV_BUILD_TESTS=OFF)
+  run(${CMAKE_COMMAND} --build ${QUV_BINARY_DIR})
+  set(STATIC_BUILD ON)
+endif()
+if(STATIC_BUILD)
+  set(expect -DEXPECT_STATIC=ON)
+  set(c_expect -DEXPECT_STATIC)
+endif()
+run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix})
+
+if(WINDOWS AND NOT STATIC_BUILD)
+  # The DLL is a run-time file, beside the programs; the import library
+  # is what -lquv finds.
+  foreach(file bin/libquv-1.dll ${LIBDIR}/libquv.dll.a)
+    if(NOT EXISTS ${prefix}/${file})
+      message(FATAL_ERROR "the install tree has no ${file}")
+    endif()
+  endforeach()
+endif()
+# Where the programs find the DLLs under wine.
+set(ENV{WINEPATH} "${prefix}/bin;${WORK_DIR}/add_subdirectory/quv/src")
+
+# A user's library that links quv in must export its own function only.
+function(check_plugin dir)
+  run(sh ${artefact} no-reexport ${dir}/${plugin_name})
+  run(${EMULATOR} ${dir}/plugin_main${exe})
+endfunction()
 
 # C++ through find_package, from the installed prefix.  A cross
 # toolchain confines package searches to the target's root, where the
@@ -30,40 +80,58 @@ if(TOOLCHAIN_FILE)
 else()
   set(find_args -DCMAKE_PREFIX_PATH=${prefix})
 endif()
-run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/find_package ${configure_args} ${find_args})
+run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/find_package ${configure_args} ${find_args} ${expect})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package)
-run(${EMULATOR} ${WORK_DIR}/find_package/consumer)
+run(${EMULATOR} ${WORK_DIR}/find_package/consumer${exe})
+check_plugin(${WORK_DIR}/find_package)
 
-# C++ through add_subdirectory of the source tree.
+# C++ through add_subdirectory of the source tree, in the same link mode.
+if(STATIC_BUILD)
+  set(subdirectory_args -DBUILD_SHARED_LIBS=OFF)
+endif()
 run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/add_subdirectory ${configure_args}
-    -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR})
+    -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR} ${subdirectory_args} ${expect})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/add_subdirectory)
-run(${EMULATOR} ${WORK_DIR}/add_subdirectory/consumer)
+run(${EMULATOR} ${WORK_DIR}/add_subdirectory/consumer${exe})
+check_plugin(${WORK_DIR}/add_subdirectory)
 
-# C through pkg-config, with the header and with the caller's own
-# declarations.
+# C through pkg-config (with --static for a static quv), with the header
+# and with the caller's own declarations, and the user's library again.
 if(NOT PKG_CONFIG)
   message(FATAL_ERROR "pkg-config not found")
 endif()
 set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
 unset(ENV{PKG_CONFIG_PATH})
+if(STATIC_BUILD)
+  set(pkg_config_static --static)
+endif()
 execute_process(
-  COMMAND ${PKG_CONFIG} --cflags --libs quv
+  COMMAND ${PKG_CONFIG} ${pkg_config_static} --cflags --libs quv
   OUTPUT_VARIABLE flags
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND ${PKG_CONFIG} --variable=libdir quv
   OUTPUT_VARIABLE libdir
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-message(STATUS "pkg-config --cflags --libs quv: ${flags}")
+message(STATUS "pkg-config ${pkg_config_static} --cflags --libs quv: ${flags}")
 separate_arguments(flags UNIX_COMMAND "${flags}")
+separate_arguments(ldflags UNIX_COMMAND "${LDFLAGS}")
+set(dir ${WORK_DIR}/pkg-config)
+if(NOT WINDOWS)
+  list(APPEND ldflags -Wl,-rpath,${libdir} -Wl,-rpath,${dir})
+endif()
+set(cflags -std=c99 -Wall -Wextra -pedantic -Werror ${c_expect} -I${consumer_dir}/..)
 foreach(variant header own)
   set(defines)
   if(variant STREQUAL "own")
     set(defines -DOWN_DECLARATIONS)
   endif()
-  set(program ${WORK_DIR}/pkg-config-${variant})
-  run(${C_COMPILER} -std=c99 -Wall -Wextra -pedantic -Werror ${defines} -I${consumer_dir}/..
-      ${consumer_dir}/consumer.c -o ${program} ${flags} ${LDFLAGS} -Wl,-rpath,${libdir})
+  set(program ${dir}/${variant}${exe})
+  file(MAKE_DIRECTORY ${dir})
+  run(${C_COMPILER} ${cflags} ${defines} ${consumer_dir}/consumer.c -o ${program} ${flags} ${ldflags})
   run(${EMULATOR} ${program})
 endforeach()
+set(plugin ${dir}/${plugin_name})
+run(${C_COMPILER} ${cflags} -fPIC -fvisibility=hidden -shared ${consumer_dir}/plugin.c -o ${plugin} ${flags} ${ldflags})
+run(${C_COMPILER} ${cflags} ${consumer_dir}/plugin_main.c -o ${dir}/plugin_main${exe} ${plugin} ${ldflags})
+check_plugin(${dir})

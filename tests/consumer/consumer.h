@@ -5,6 +5,14 @@
 
 #include "rfc1982.h"
 
+/* The static define reaches a static quv's users by itself, and only
+ * theirs. */
+#if defined(EXPECT_STATIC) && !defined(QUV_STATIC)
+#error "users of a static quv must be compiled with QUV_STATIC"
+#elif !defined(EXPECT_STATIC) && defined(QUV_STATIC)
+#error "users of a shared quv must not be compiled with QUV_STATIC"
+#endif
+
 #include <stdint.h>
 #include <stdio.h>
 

@@ -1,0 +1,5 @@
+# 64-bit little-endian MIPS, n64
+set(CMAKE_SYSTEM_PROCESSOR mips64el)
+set(QUV_TRIPLE mips64el-linux-gnuabi64)
+set(QUV_QEMU qemu-mips64el)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

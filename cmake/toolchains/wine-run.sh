@@ -1,0 +1,17 @@
+#!/bin/sh
+# wine-run.sh PROGRAM [ARG...]: run a Windows program under wine, as the
+# emulator for ctest and the test scripts.
+#
+# wine starts helpers (wineserver, services.exe and others) that outlive
+# the program and inherit its standard output and error: a caller that
+# reads those until they close would wait seconds for the helpers after
+# every run.  So the program writes to files, which are passed on once it
+# has exited, and its exit status with them.
+set -u
+out=$(mktemp) && err=$(mktemp) || exit 1
+trap 'rm -f "$out" "$err"' EXIT
+WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine "$@" <&0 >"$out" 2>"$err"
+status=$?
+cat "$out"
+cat "$err" >&2
+exit $status

@@ -1,0 +1,11 @@
+/* Calls quv through the plugin library alone. */
+#include "plugin.h"
+
+#include <stdio.h>
+
+int main(void)
+{
+	const unsigned bad = plugin_check();
+	printf("through a library: %u pairs disagree with RFC 1982\n", bad);
+	return bad == 0 ? 0 : 1;
+}
