@@ -44,9 +44,23 @@ function(quv_library_options target)
     # The unit uses nothing from the C++ runtime: record no dependency on
     # it, and refuse undefined symbols.
     target_link_options(${target} PRIVATE LINKER:--as-needed)
-    # A DLL cannot have undefined symbols; on ELF, refuse them too.
-    if(NOT WIN32 AND NOT APPLE AND NOT QUV_SANITIZE)
-      target_link_options(${target} PRIVATE LINKER:-z,defs)
+    # The build's own paths stay out of the objects and the debug
+    # information, so that a build at another path gives the same bytes.
+    target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                                             -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+    if(WIN32)
+      # A DLL's header holds the time of the link unless told otherwise.
+      target_link_options(${target} PRIVATE LINKER:--no-insert-timestamp)
+    elseif(NOT APPLE)
+      # What distributions' hardening checks ask of a shared object:
+      # read-only relocations, bound at load, a stack that is not
+      # executable, and a build-id.
+      target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
+                          LINKER:--build-id=sha1)
+      # A DLL cannot have undefined symbols; on ELF, refuse them too.
+      if(NOT QUV_SANITIZE)
+        target_link_options(${target} PRIVATE LINKER:-z,defs)
+      endif()
     endif()
   endif()
 endfunction()

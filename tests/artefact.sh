@@ -5,6 +5,11 @@
 #   artefact.sh elf        LIB CLASS DATA [MACH [FLAGS]]
 #                                              readelf -h agrees; no TEXTREL
 #   artefact.sh soname     LIB SONAME          DT_SONAME is SONAME
+#   artefact.sh versions   LIB NODE MAP HEADER every export is name@@NODE, and the
+#                                              version script, the header and the
+#                                              library name the same six
+#   artefact.sh hardening  LIB                 full RELRO, bound at load, no
+#                                              executable stack, a build-id
 #   artefact.sh no-state   LIB OBJECT...       no writable data of its own
 #   artefact.sh code-shape LIB ARCH            each function is a branch-free leaf
 #                                              (x86-64 and 32-bit PowerPC; 77: skipped)
@@ -30,13 +35,18 @@ fail() {
 # Defined global symbols of the dynamic table: "TYPE NAME" a line.  The
 # section index and the name are read from the end of the line, since
 # some targets (Alpha) print an extra field of symbol flags before them.
-# hppa's linker always exports the GOT's address, as an absolute symbol,
-# for the dynamic linker: that is the target's, not the library's.
+# Nameless entries (SPARC's register declarations) are no exports, and
+# absolute symbols that the linker adds are left out: one for each
+# version node the library defines, and the GOT's address, which hppa's
+# linker always exports for the dynamic linker.
 dynamic_definitions() {
+	nodes=$("$READELF" -V -W "$1" | awk '/^Version definition section/ { on = 1; next } on && /^$/ { exit }
+		on { for (i = 1; i < NF; ++i) if ($i == "Name:") print $(i + 1) }' | tr '\n' ' ')
 	"$READELF" --dyn-syms -W "$1" |
-		awk '$1 ~ /^[0-9]+:$/ && $(NF - 1) != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
+		awk -v nodes=" $nodes _GLOBAL_OFFSET_TABLE_ " '
+		$1 ~ /^[0-9]+:$/ && NF >= 8 && $(NF - 1) != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
 			name = $NF; sub(/@.*/, "", name)
-			if (name == "_GLOBAL_OFFSET_TABLE_" && $(NF - 1) == "ABS") next
+			if ($(NF - 1) == "ABS" && index(nodes, " " name " ")) next
 			print $4, name }'
 }
 
@@ -72,6 +82,48 @@ check_soname() {
 	got=$("$READELF" -d -W "$1" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 	echo "soname: $got"
 	[ "$got" = "$2" ] || fail "SONAME is '$got', want '$2'"
+}
+
+# The names a version script makes global, and those the header declares.
+script_names() {
+	sed 's,/\*.*\*/,,' "$1" | awk '/global:/ { on = 1; next } /local:/ { on = 0 }
+		on { gsub(/[ \t;]/, ""); if ($0 != "") print }'
+}
+header_names() {
+	sed -n 's/^QUV_API .* \(quv_[a-z_]*\)(.*/\1/p' "$1"
+}
+
+check_versions() {
+	lib=$1 node=$2 map=$3 header=$4
+	want="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
+	in_script=$(script_names "$map" | sort | tr '\n' ' ')
+	in_header=$(header_names "$header" | sort | tr '\n' ' ')
+	echo "version script: $in_script"
+	echo "header: $in_header"
+	[ "$in_script" = "$want" ] || fail "the version script lists '$in_script', want '$want'"
+	[ "$in_header" = "$want" ] || fail "the header declares '$in_header', want '$want'"
+	versioned=$("$READELF" --dyn-syms -W "$lib" |
+		awk '$1 ~ /^[0-9]+:$/ && NF >= 8 && $(NF - 1) != "UND" && $4 == "FUNC" { print $NF }' | sort | tr '\n' ' ')
+	echo "library: $versioned"
+	for fn in $FUNCTIONS; do
+		echo " $versioned" | grep -q " $fn@@$node " || fail "$fn is not exported as $fn@@$node"
+	done
+	[ "$(echo $versioned | wc -w)" -eq "$(echo $FUNCTIONS | wc -w)" ] || fail "other functions are exported"
+}
+
+check_hardening() {
+	lib=$1
+	segments=$("$READELF" -l -W "$lib")
+	dynamic=$("$READELF" -d -W "$lib")
+	echo "$segments" | grep -q GNU_RELRO || fail "no GNU_RELRO segment: not linked with -z relro"
+	echo "$dynamic" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || fail "not bound at load: not linked with -z now"
+	echo "full RELRO"
+	stack=$(echo "$segments" | awk '$1 == "GNU_STACK" { print $(NF - 1) }')
+	[ -n "$stack" ] || fail "no GNU_STACK segment: the stack's permissions are left to the loader"
+	case $stack in *E*) fail "the stack is executable ($stack)" ;; esac
+	echo "stack: $stack"
+	"$READELF" -n -W "$lib" | grep -q 'Build ID' || fail "no build-id note"
+	echo "build-id: $("$READELF" -n -W "$lib" | sed -n 's/.*Build ID: *//p')"
 }
 
 # Size of every writable-data section (.data, .bss and the small-data
@@ -202,6 +254,8 @@ case $mode in
 symbols) check_symbols "$@" ;;
 elf) check_elf "$@" ;;
 soname) check_soname "$@" ;;
+versions) check_versions "$@" ;;
+hardening) check_hardening "$@" ;;
 no-state) check_no_state "$@" ;;
 code-shape) check_code_shape "$@" ;;
 pe-exports) check_pe_exports "$@" ;;

@@ -40,7 +40,23 @@ elseif(quv_type STREQUAL "SHARED_LIBRARY")
   add_test(NAME artefact.elf COMMAND sh ${quv_artefact} elf $<TARGET_FILE:quv> ${quv_elf})
   add_test(NAME artefact.soname COMMAND sh ${quv_artefact} soname $<TARGET_FILE:quv>
                                         libquv.so.${PROJECT_VERSION_MAJOR})
-  list(APPEND quv_artefact_tests artefact.symbols artefact.elf artefact.soname)
+  # The version node is part of the ABI: it is named here, not derived.
+  add_test(NAME artefact.versions COMMAND sh ${quv_artefact} versions $<TARGET_FILE:quv> QUV_1.0
+                                          ${PROJECT_SOURCE_DIR}/src/quv.map ${PROJECT_SOURCE_DIR}/include/quv/serial.h)
+  add_test(NAME artefact.hardening COMMAND sh ${quv_artefact} hardening $<TARGET_FILE:quv>)
+  list(APPEND quv_artefact_tests artefact.symbols artefact.elf artefact.soname artefact.versions artefact.hardening)
+endif()
+
+# Two builds of the library at two paths, same configuration, same bytes.
+if(quv_type STREQUAL "SHARED_LIBRARY")
+  add_test(
+    NAME artefact.reproducible
+    COMMAND
+      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/reproducible
+      -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -DC_COMPILER=${CMAKE_C_COMPILER}
+      -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DTOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+      -DLIBRARY=$<TARGET_FILE_NAME:quv> -P ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.cmake)
+  list(APPEND quv_artefact_tests artefact.reproducible)
 endif()
 if(quv_type STREQUAL "SHARED_LIBRARY" AND QUV_CHECK_CODE_SHAPE)
   add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
