@@ -57,5 +57,14 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${PROJECT_BINARY_DIR}/quv.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quv.pc DESTINATION ${QUV_PC_DIR} COMPONENT quv_development)
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        COMPONENT quv_development)
+# The licence and the changelog; Debian packages have their own layout
+# for these (cmake/QuvPackage.cmake).
+if(NOT QUV_PACKAGE_DEBIAN)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+          COMPONENT quv_development)
+endif()
+
+# The manual pages.
+if(NOT WIN32)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/man ${PROJECT_BINARY_DIR}/man)
+endif()

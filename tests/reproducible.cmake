@@ -23,9 +23,11 @@ set(hashes)
 foreach(tree one/quv a-longer-second-path/quv-copy)
   set(source ${WORK_DIR}/${tree})
   file(MAKE_DIRECTORY ${source})
-  foreach(part CMakeLists.txt LICENSE cmake include src)
-    file(COPY ${SOURCE_DIR}/${part} DESTINATION ${source})
-  endforeach()
+  file(
+    COPY ${SOURCE_DIR}/
+    DESTINATION ${source}
+    PATTERN .git EXCLUDE
+    PATTERN build EXCLUDE)
   run(${CMAKE_COMMAND} -S ${source} -B ${source}/build ${args})
   run(${CMAKE_COMMAND} --build ${source}/build --target quv)
   file(GLOB_RECURSE library ${source}/build/${LIBRARY})

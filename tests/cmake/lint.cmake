@@ -29,3 +29,11 @@ add_test(
     ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
 
 set_tests_properties(lint.clang_format lint.clang_tidy lint.cppcheck PROPERTIES LABELS lint)
+
+# The manual pages: mandoc finds nothing to say about them, and they say
+# what the header says.
+find_program(QUV_MANDOC mandoc REQUIRED)
+add_test(NAME lint.man COMMAND ${QUV_MANDOC} -T lint -W all ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
+add_test(NAME lint.man_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/man.sh ${PROJECT_SOURCE_DIR}/include/quv/serial.h
+                                     ${PROJECT_BINARY_DIR}/man/man3)
+set_tests_properties(lint.man lint.man_pages PROPERTIES LABELS lint ENVIRONMENT MANDOC=${QUV_MANDOC})

@@ -5,6 +5,10 @@
 # through add_subdirectory.  Cross builds use the same toolchain file and
 # run the programs under the same emulator.
 #
+# With INSTALLED_PREFIX, quv is already installed there (from the Debian
+# packages, say): nothing is built or installed, and only the consumers
+# of an installed quv run.
+#
 # STATIC_BUILD=ON says that QUV_BINARY_DIR holds a static quv.  With
 # STATIC=ON the quv used is not QUV_BINARY_DIR's but a static one,
 # configured and built here from QUV_SOURCE_DIR with the same compilers.
@@ -18,7 +22,11 @@ function(run)
 endfunction()
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
-set(prefix ${WORK_DIR}/prefix)
+if(INSTALLED_PREFIX)
+  set(prefix ${INSTALLED_PREFIX})
+else()
+  set(prefix ${WORK_DIR}/prefix)
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
 set(configure_args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
@@ -51,7 +59,9 @@ if(STATIC_BUILD)
   set(expect -DEXPECT_STATIC=ON)
   set(c_expect -DEXPECT_STATIC)
 endif()
-run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix})
+if(NOT INSTALLED_PREFIX)
+  run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix})
+endif()
 
 if(WINDOWS AND NOT STATIC_BUILD)
   # The DLL is a run-time file, beside the programs; the import library
@@ -85,14 +95,16 @@ run(${EMULATOR} ${WORK_DIR}/find_package/consumer${exe})
 check_plugin(${WORK_DIR}/find_package)
 
 # C++ through add_subdirectory of the source tree, in the same link mode.
-if(STATIC_BUILD)
-  set(subdirectory_args -DBUILD_SHARED_LIBS=OFF)
+if(NOT INSTALLED_PREFIX)
+  if(STATIC_BUILD)
+    set(subdirectory_args -DBUILD_SHARED_LIBS=OFF)
+  endif()
+  run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/add_subdirectory ${configure_args}
+      -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR} ${subdirectory_args} ${expect})
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/add_subdirectory)
+  run(${EMULATOR} ${WORK_DIR}/add_subdirectory/consumer${exe})
+  check_plugin(${WORK_DIR}/add_subdirectory)
 endif()
-run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/add_subdirectory ${configure_args}
-    -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR} ${subdirectory_args} ${expect})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/add_subdirectory)
-run(${EMULATOR} ${WORK_DIR}/add_subdirectory/consumer${exe})
-check_plugin(${WORK_DIR}/add_subdirectory)
 
 # C through pkg-config (with --static for a static quv), with the header
 # and with the caller's own declarations, and the user's library again.
