@@ -59,3 +59,12 @@ exported=$(readelf --dyn-syms -W "$dir"/root/usr/lib/*/libquv.so.1.0.0 |
 listed=$(sed -n 's/^ \([^ ]*\) .*/\1/p' "$control/symbols" | sort)
 [ "$exported" = "$listed" ] || fail "the symbols file lists '$(echo $listed)', the library exports '$(echo $exported)'"
 echo "symbols: $(echo $listed)"
+
+# man 3 NAME finds the page for each of the six, where man-db is there
+# to ask.
+if command -v man >/dev/null 2>&1; then
+	for name in quv_serial_lt quv_serial_gt quv_serial_le quv_serial_ge quv_serial_eq quv_serial_ne; do
+		page=$(man -M "$dir/root/usr/share/man" -w 3 "$name") || fail "man 3 $name finds no page"
+		echo "man 3 $name: $page"
+	done
+fi
