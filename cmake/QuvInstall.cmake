@@ -3,6 +3,15 @@
 
 include(CMakePackageConfigHelpers)
 
+# quv_gzip(<file>): write <file>.gz beside it, as distributions compress
+# manual pages and changelogs.  -n leaves out the name and the time, so
+# the same file gives the same bytes.  Done at configure time: the files
+# compressed are configured or are configure dependencies themselves.
+function(quv_gzip file)
+  find_program(QUV_GZIP gzip REQUIRED)
+  execute_process(COMMAND ${QUV_GZIP} -9 -n -c ${file} OUTPUT_FILE ${file}.gz COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 set(QUV_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quv")
 
 install(

@@ -78,20 +78,11 @@ set(CPACK_SOURCE_IGNORE_FILES "^${quv_source_regex}/\\.git(/|$)" "^${quv_source_
                               "^${quv_source_regex}/out/" "^${quv_source_regex}/CMakeUserPresets\\.json$" "~$" "\\.swp$")
 
 if(QUV_PACKAGE_DEBIAN)
-  find_program(QUV_GZIP gzip REQUIRED)
   set(quv_deb_doc ${PROJECT_BINARY_DIR}/debian/doc)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.Debian.in ${quv_deb_doc}/changelog.Debian @ONLY)
-  # Compressed at configure time, with -n, so that the same sources give
-  # the same bytes.
-  foreach(pair "changelog.Debian|${quv_deb_doc}/changelog.Debian" "changelog|${PROJECT_SOURCE_DIR}/CHANGELOG.md")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 name)
-    list(GET pair 1 from)
-    execute_process(COMMAND ${QUV_GZIP} -9 -n -c ${from} OUTPUT_FILE ${quv_deb_doc}/${name}.gz
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                                                              ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${quv_deb_doc}/changelog COPYONLY)
+  quv_gzip(${quv_deb_doc}/changelog.Debian)
+  quv_gzip(${quv_deb_doc}/changelog)
   foreach(component quv_runtime quv_development)
     if(component STREQUAL "quv_runtime")
       set(package ${QUV_DEB_RUNTIME})
