@@ -55,13 +55,14 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(QUV_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-# A static library's users are compiled with QUV_STATIC, as the CMake
-# package's quv::quv does for them.
-get_target_property(quv_type quv TYPE)
-if(quv_type STREQUAL "STATIC_LIBRARY")
-  set(QUV_PC_CFLAGS " -DQUV_STATIC")
-else()
-  set(QUV_PC_CFLAGS "")
+# quv.pc hands on the same definitions as quv::quv (QUV_STATIC for a
+# static library, none for a shared one).
+get_target_property(quv_definitions quv INTERFACE_COMPILE_DEFINITIONS)
+set(QUV_PC_CFLAGS "")
+if(quv_definitions)
+  foreach(definition ${quv_definitions})
+    string(APPEND QUV_PC_CFLAGS " -D${definition}")
+  endforeach()
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${PROJECT_BINARY_DIR}/quv.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quv.pc DESTINATION ${QUV_PC_DIR} COMPONENT quv_development)
