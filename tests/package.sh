@@ -8,9 +8,13 @@
 #     the library exports;
 #   - lintian finds no error and no warning that the packages do not
 #     override (each override gives its reason).
+#
+# DPKG_DEB and LINTIAN name the programs (default: dpkg-deb, lintian).
 set -eu
 
 dir=$1 version=$2
+DPKG_DEB=${DPKG_DEB:-dpkg-deb}
+LINTIAN=${LINTIAN:-lintian}
 
 fail() {
 	echo "FAIL: $*" >&2
@@ -20,7 +24,7 @@ fail() {
 runtime=$(ls "$dir"/libquv1_"$version"_*.deb) || fail "no libquv1 package"
 dev=$(ls "$dir"/libquv-dev_"$version"_*.deb) || fail "no libquv-dev package"
 
-field() { dpkg-deb -f "$1" "$2"; }
+field() { "$DPKG_DEB" -f "$1" "$2"; }
 expect() {
 	got=$(field "$1" "$2")
 	echo "$(basename "$1"): $2: $got"
@@ -34,20 +38,20 @@ expect "$dev" Depends "libquv1 (= $version)"
 
 control=$(mktemp -d)
 trap 'rm -rf "$control"' EXIT
-dpkg-deb -e "$runtime" "$control"
+"$DPKG_DEB" -e "$runtime" "$control"
 grep -q '^libquv 1 libquv1 ' "$control/shlibs" || fail "no shlibs entry for libquv.so.1"
 grep -q '^libquv.so.1 libquv1 ' "$control/symbols" || fail "no symbols file for libquv.so.1"
 echo "shlibs: $(cat "$control/shlibs")"
 
 # lintian warns when run as root; that is not about the packages.
-lintian --fail-on error,warning --display-info "$runtime" "$dev" ||
+"$LINTIAN" --fail-on error,warning --display-info "$runtime" "$dev" ||
 	fail "lintian reports errors or warnings that are not overridden"
 echo "lintian: no errors, no warnings left"
 
 rm -rf "$dir/root"
 mkdir -p "$dir/root"
 for deb in "$runtime" "$dev"; do
-	dpkg-deb -x "$deb" "$dir/root"
+	"$DPKG_DEB" -x "$deb" "$dir/root"
 done
 echo "unpacked into $dir/root"
 

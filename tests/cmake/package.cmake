@@ -11,15 +11,15 @@ get_filename_component(quv_cmake_bin ${CMAKE_COMMAND} DIRECTORY)
 add_test(NAME package.build COMMAND ${quv_cmake_bin}/cpack -G DEB --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake -B
                                     ${quv_deb_dir})
 add_test(NAME package.check COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${quv_deb_dir} ${QUV_DEB_VERSION})
-add_test(
-  NAME package.consume
-  COMMAND
-    ${CMAKE_COMMAND} -DINSTALLED_PREFIX=${quv_deb_dir}/root${CMAKE_INSTALL_PREFIX} -DWORK_DIR=${quv_deb_dir}/consume
-    -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -DC_COMPILER=${CMAKE_C_COMPILER}
-    -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DPKG_CONFIG=${QUV_PKG_CONFIG} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
-    -DOBJDUMP=${CMAKE_OBJDUMP} -DREADELF=${CMAKE_READELF} -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+# The same consumers as install.consume (tests/cmake/consume.cmake), of
+# the unpacked root instead of an install of this build.
+add_test(NAME package.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args}
+                                      -DINSTALLED_PREFIX=${quv_deb_dir}/root${CMAKE_INSTALL_PREFIX}
+                                      -DWORK_DIR=${quv_deb_dir}/consume -P
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
 
 set_tests_properties(package.build PROPERTIES FIXTURES_SETUP quv_debs)
 set_tests_properties(package.check PROPERTIES FIXTURES_SETUP quv_root FIXTURES_REQUIRED quv_debs)
 set_tests_properties(package.consume PROPERTIES FIXTURES_REQUIRED "quv_debs;quv_root")
+set_tests_properties(package.check PROPERTIES ENVIRONMENT "DPKG_DEB=${QUV_DPKG_DEB};LINTIAN=${QUV_LINTIAN}")
 set_tests_properties(package.build package.check package.consume PROPERTIES LABELS package RUN_SERIAL ON)
