@@ -26,6 +26,9 @@ READELF=${READELF:-readelf}
 OBJDUMP=${OBJDUMP:-objdump}
 FORMAT=${FORMAT:-ELF}
 FUNCTIONS="quv_serial_eq quv_serial_ge quv_serial_gt quv_serial_le quv_serial_lt quv_serial_ne"
+# The six sorted, a space after each: what a sorted list read off a file
+# must equal.
+WANT="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
 
 fail() {
 	echo "FAIL: $*" >&2
@@ -38,8 +41,9 @@ fail() {
 # Nameless entries (SPARC's register declarations) are no exports, and
 # absolute symbols that the linker adds are left out: one for each
 # version node the library defines, and the GOT's address, which hppa's
-# linker always exports for the dynamic linker.
-dynamic_definitions() {
+# linker always exports for the dynamic linker.  The name keeps its
+# version (name@@NODE); dynamic_definitions() drops it.
+dynamic_exports() {
 	nodes=$("$READELF" -V -W "$1" | awk '/^Version definition section/ { on = 1; next } on && /^$/ { exit }
 		on { for (i = 1; i < NF; ++i) if ($i == "Name:") print $(i + 1) }' | tr '\n' ' ')
 	"$READELF" --dyn-syms -W "$1" |
@@ -47,14 +51,17 @@ dynamic_definitions() {
 		$1 ~ /^[0-9]+:$/ && NF >= 8 && $(NF - 1) != "UND" && ($5 == "GLOBAL" || $5 == "WEAK" || $5 == "UNIQUE") {
 			name = $NF; sub(/@.*/, "", name)
 			if ($(NF - 1) == "ABS" && index(nodes, " " name " ")) next
-			print $4, name }'
+			print $4, $NF }'
+}
+
+dynamic_definitions() {
+	dynamic_exports "$1" | sed 's/@.*//'
 }
 
 check_symbols() {
 	got=$(dynamic_definitions "$1" | awk '{ print $2 }' | sort | tr '\n' ' ')
-	want="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
 	echo "exported: $got"
-	[ "$got" = "$want" ] || fail "exports '$got', want exactly '$want'"
+	[ "$got" = "$WANT" ] || fail "exports '$got', want exactly '$WANT'"
 	dynamic_definitions "$1" | awk '$1 != "FUNC" { bad = 1; print "not a function: " $0 } END { exit bad }' ||
 		fail "an export is not a function"
 }
@@ -95,15 +102,13 @@ header_names() {
 
 check_versions() {
 	lib=$1 node=$2 map=$3 header=$4
-	want="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
 	in_script=$(script_names "$map" | sort | tr '\n' ' ')
 	in_header=$(header_names "$header" | sort | tr '\n' ' ')
 	echo "version script: $in_script"
 	echo "header: $in_header"
-	[ "$in_script" = "$want" ] || fail "the version script lists '$in_script', want '$want'"
-	[ "$in_header" = "$want" ] || fail "the header declares '$in_header', want '$want'"
-	versioned=$("$READELF" --dyn-syms -W "$lib" |
-		awk '$1 ~ /^[0-9]+:$/ && NF >= 8 && $(NF - 1) != "UND" && $4 == "FUNC" { print $NF }' | sort | tr '\n' ' ')
+	[ "$in_script" = "$WANT" ] || fail "the version script lists '$in_script', want '$WANT'"
+	[ "$in_header" = "$WANT" ] || fail "the header declares '$in_header', want '$WANT'"
+	versioned=$(dynamic_exports "$lib" | awk '$1 == "FUNC" { print $2 }' | sort | tr '\n' ' ')
 	echo "library: $versioned"
 	for fn in $FUNCTIONS; do
 		echo " $versioned" | grep -q " $fn@@$node " || fail "$fn is not exported as $fn@@$node"
@@ -163,9 +168,8 @@ pe_exports() {
 
 check_pe_exports() {
 	got=$(pe_exports "$1" | sort | tr '\n' ' ')
-	want="$(echo $FUNCTIONS | tr ' ' '\n' | sort | tr '\n' ' ')"
 	echo "exported: $got"
-	[ "$got" = "$want" ] || fail "exports '$got', want exactly '$want'"
+	[ "$got" = "$WANT" ] || fail "exports '$got', want exactly '$WANT'"
 }
 
 # Windows' own DLLs: the kernel, and the C runtime that ships with

@@ -47,8 +47,8 @@ elseif(quv_type STREQUAL "SHARED_LIBRARY")
   list(APPEND quv_artefact_tests artefact.symbols artefact.elf artefact.soname artefact.versions artefact.hardening)
 endif()
 
-# Two builds of the library at two paths, same configuration, same bytes.
 if(quv_type STREQUAL "SHARED_LIBRARY")
+  # Two builds of the library at two paths, same configuration, same bytes.
   add_test(
     NAME artefact.reproducible
     COMMAND
@@ -57,12 +57,13 @@ if(quv_type STREQUAL "SHARED_LIBRARY")
       -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DTOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
       -DLIBRARY=$<TARGET_FILE_NAME:quv> -P ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.cmake)
   list(APPEND quv_artefact_tests artefact.reproducible)
-endif()
-if(quv_type STREQUAL "SHARED_LIBRARY" AND QUV_CHECK_CODE_SHAPE)
-  add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
-                                            ${CMAKE_SYSTEM_PROCESSOR})
-  set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
-  list(APPEND quv_artefact_tests artefact.code_shape)
+
+  if(QUV_CHECK_CODE_SHAPE)
+    add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
+                                              ${CMAKE_SYSTEM_PROCESSOR})
+    set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
+    list(APPEND quv_artefact_tests artefact.code_shape)
+  endif()
 endif()
 
 set_tests_properties(${quv_artefact_tests} PROPERTIES LABELS artefact ENVIRONMENT
