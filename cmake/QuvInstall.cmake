@@ -12,17 +12,34 @@ function(quv_gzip file)
   execute_process(COMMAND ${QUV_GZIP} -9 -n -c ${file} OUTPUT_FILE ${file}.gz COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-set(QUV_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quv")
+# The install directories, from GNUInstallDirs.  One given as an absolute
+# path under the prefix (Fedora's -DCMAKE_INSTALL_LIBDIR=/usr/lib64) is
+# taken relative to the prefix: it names the same place, and the install
+# stays relocatable, to another --prefix or a DESTDIR.  One elsewhere (a
+# Nix or Guix output of its own) is kept as it is.
+foreach(dir BINDIR LIBDIR INCLUDEDIR DATAROOTDIR MANDIR DOCDIR)
+  set(QUV_INSTALL_${dir} "${CMAKE_INSTALL_${dir}}")
+  if(IS_ABSOLUTE "${QUV_INSTALL_${dir}}")
+    cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${QUV_INSTALL_${dir}}" NORMALIZE quv_under_prefix)
+    if(quv_under_prefix)
+      cmake_path(RELATIVE_PATH QUV_INSTALL_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
+    endif()
+  endif()
+endforeach()
+
+set(QUV_CMAKE_DIR "${QUV_INSTALL_LIBDIR}/cmake/quv")
 
 install(
   TARGETS quv
   EXPORT quvTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${QUV_INSTALL_LIBDIR}
           COMPONENT quv_runtime
           NAMELINK_COMPONENT quv_development
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT quv_development
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT quv_runtime
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT quv_development)
+  ARCHIVE DESTINATION ${QUV_INSTALL_LIBDIR} COMPONENT quv_development
+  RUNTIME DESTINATION ${QUV_INSTALL_BINDIR} COMPONENT quv_runtime
+  INCLUDES
+  DESTINATION ${QUV_INSTALL_INCLUDEDIR})
+install(FILES ${QUV_PUBLIC_HEADERS} DESTINATION ${QUV_INSTALL_INCLUDEDIR}/quv COMPONENT quv_development)
 
 install(
   EXPORT quvTargets
@@ -38,21 +55,16 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/quvConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/quvConfig.cmake ${PROJECT_BINARY_DIR}/quvConfigVersion.cmake
         DESTINATION ${QUV_CMAKE_DIR} COMPONENT quv_development)
 
-# The .pc file finds its prefix relative to itself, so that the tree can
-# be installed with --prefix or DESTDIR and still be used where it lands.
-set(QUV_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-if(IS_ABSOLUTE "${QUV_PC_DIR}")
-  set(QUV_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-else()
-  file(RELATIVE_PATH QUV_PC_UP "/prefix/${QUV_PC_DIR}" "/prefix")
-  string(REGEX REPLACE "/$" "" QUV_PC_UP "${QUV_PC_UP}")
-  set(QUV_PC_PREFIX "\${pcfiledir}/${QUV_PC_UP}")
-endif()
+# quv.pc names absolute directories, as distributions expect: from /usr
+# it gives -lquv alone, for pkg-config leaves the system's own directories
+# out.  It is written as it is installed, with the prefix of that install,
+# so that cmake --install --prefix and CPack get their own.
+set(QUV_PC_PREFIX "@QUV_PC_PREFIX@")
 foreach(dir LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(QUV_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+  if(IS_ABSOLUTE "${QUV_INSTALL_${dir}}")
+    set(QUV_PC_${dir} "${QUV_INSTALL_${dir}}")
   else()
-    set(QUV_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    set(QUV_PC_${dir} "\${prefix}/${QUV_INSTALL_${dir}}")
   endif()
 endforeach()
 # quv.pc hands on the same definitions as quv::quv (QUV_STATIC for a
@@ -64,13 +76,25 @@ if(quv_definitions)
     string(APPEND QUV_PC_CFLAGS " -D${definition}")
   endforeach()
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${PROJECT_BINARY_DIR}/quv.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/quv.pc DESTINATION ${QUV_PC_DIR} COMPONENT quv_development)
+set(quv_pc_template ${PROJECT_BINARY_DIR}/pkgconfig/quv.pc.in)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${quv_pc_template} @ONLY)
+if(IS_ABSOLUTE "${QUV_INSTALL_LIBDIR}")
+  set(quv_pc_destination "${QUV_INSTALL_LIBDIR}/pkgconfig")
+else()
+  set(quv_pc_destination "\${CMAKE_INSTALL_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig")
+endif()
+install(
+  CODE "set(QUV_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+string(MD5 quv_pc_key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+set(quv_pc_file \"${PROJECT_BINARY_DIR}/pkgconfig/\${quv_pc_key}/quv.pc\")
+configure_file(\"${quv_pc_template}\" \"\${quv_pc_file}\" @ONLY)
+file(INSTALL DESTINATION \"${quv_pc_destination}\" TYPE FILE FILES \"\${quv_pc_file}\")"
+  COMPONENT quv_development)
 
 # The licence and the changelog; Debian packages have their own layout
 # for these (cmake/QuvPackage.cmake).
 if(NOT QUV_PACKAGE_DEBIAN)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DOCDIR}
           COMPONENT quv_development)
 endif()
 

@@ -90,14 +90,14 @@ if(QUV_PACKAGE_DEBIAN)
       set(package ${QUV_DEB_DEV})
     endif()
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${quv_deb_doc}/changelog.Debian.gz
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+            DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
     # Each warning lintian is told to keep quiet about, with its reason.
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/${package}.lintian-overrides
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+            DESTINATION ${QUV_INSTALL_DATAROOTDIR}/lintian/overrides
             RENAME ${package}
             COMPONENT ${component})
   endforeach()
-  install(FILES ${quv_deb_doc}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${QUV_DEB_DEV}
+  install(FILES ${quv_deb_doc}/changelog.gz DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${QUV_DEB_DEV}
           COMPONENT quv_development)
 endif()
 

@@ -46,8 +46,11 @@ function(quv_library_options target)
     target_link_options(${target} PRIVATE LINKER:--as-needed)
     # The build's own paths stay out of the objects and the debug
     # information, so that a build at another path gives the same bytes.
-    target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-                                             -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+    # The link needs them too: with -flto (as Fedora builds) the debug
+    # information is written there, and names the folder of the link.
+    set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+    target_compile_options(${target} PRIVATE ${prefix_maps})
+    target_link_options(${target} PRIVATE ${prefix_maps})
     if(WIN32)
       # A DLL's header holds the time of the link unless told otherwise.
       target_link_options(${target} PRIVATE LINKER:--no-insert-timestamp)

@@ -2,7 +2,9 @@
 # library in each with the same configuration, and require the same bytes.
 #
 # -D: SOURCE_DIR, WORK_DIR, GENERATOR, BUILD_TYPE, C_COMPILER, CXX_COMPILER,
-#     TOOLCHAIN_FILE (may be empty), LIBRARY (the library's file name).
+#     CXX_FLAGS, SHARED_LINKER_FLAGS (this build's, so that distribution
+#     flags are used too), TOOLCHAIN_FILE (may be empty), LIBRARY (the
+#     library's file name).
 
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -14,20 +16,52 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
-         -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DQUV_BUILD_TESTS=OFF)
+         -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+         "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}" -DBUILD_TESTING=OFF)
 if(TOOLCHAIN_FILE)
   list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()
 
+# The source tree, without .git and without any build tree in it: a
+# distribution builds inside the tree (obj-<triplet>, redhat-linux-build),
+# and this test's own work folder is in that build tree.
+file(
+  GLOB_RECURSE caches
+  LIST_DIRECTORIES false
+  RELATIVE ${SOURCE_DIR}
+  ${SOURCE_DIR}/*/CMakeCache.txt)
+set(skip .git)
+foreach(cache ${caches})
+  get_filename_component(dir ${cache} DIRECTORY)
+  list(APPEND skip ${dir})
+endforeach()
+file(
+  GLOB_RECURSE files
+  LIST_DIRECTORIES false
+  RELATIVE ${SOURCE_DIR}
+  ${SOURCE_DIR}/*)
+set(sources)
+foreach(file ${files})
+  set(keep ON)
+  foreach(dir ${skip})
+    string(FIND "${file}" "${dir}/" at)
+    if(at EQUAL 0)
+      set(keep OFF)
+      break()
+    endif()
+  endforeach()
+  if(keep)
+    list(APPEND sources ${file})
+  endif()
+endforeach()
+
 set(hashes)
 foreach(tree one/quv a-longer-second-path/quv-copy)
   set(source ${WORK_DIR}/${tree})
-  file(MAKE_DIRECTORY ${source})
-  file(
-    COPY ${SOURCE_DIR}/
-    DESTINATION ${source}
-    PATTERN .git EXCLUDE
-    PATTERN build EXCLUDE)
+  foreach(file ${sources})
+    get_filename_component(dir ${source}/${file} DIRECTORY)
+    file(COPY ${SOURCE_DIR}/${file} DESTINATION ${dir})
+  endforeach()
   run(${CMAKE_COMMAND} -S ${source} -B ${source}/build ${args})
   run(${CMAKE_COMMAND} --build ${source}/build --target quv)
   file(GLOB_RECURSE library ${source}/build/${LIBRARY})

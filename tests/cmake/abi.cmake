@@ -12,8 +12,8 @@ if(NOT QUV_ABI_BASELINE OR NOT quv_type STREQUAL "SHARED_LIBRARY" OR QUV_SANITIZ
   return()
 endif()
 
-find_program(QUV_ABIDIFF abidiff REQUIRED)
-find_program(QUV_ABIDW abidw REQUIRED)
+quv_find_program(QUV_ABIDIFF abidiff abigail-tools -DQUV_ABI_BASELINE=)
+quv_find_program(QUV_ABIDW abidw abigail-tools -DQUV_ABI_BASELINE=)
 
 add_test(NAME abi.baseline COMMAND ${QUV_ABIDIFF} ${QUV_ABI_BASELINE} $<TARGET_FILE:quv>)
 set_tests_properties(abi.baseline PROPERTIES LABELS abi)

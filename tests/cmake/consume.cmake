@@ -2,10 +2,14 @@
 # this project against the installed tree (find_package and pkg-config)
 # and against the source tree (add_subdirectory).
 
+if(NOT QUV_INSTALL)
+  return()
+endif()
+
 if(QUV_SANITIZE)
   set(quv_consumer_ldflags -fsanitize=${QUV_SANITIZE})
 endif()
-find_program(QUV_PKG_CONFIG pkg-config)
+quv_find_program(QUV_PKG_CONFIG pkg-config pkg-config -DBUILD_TESTING=OFF)
 
 # The emulator is a command line of its own: its words travel joined by
 # '|' and the script splits them again.
@@ -14,8 +18,10 @@ set(quv_consume_args
     -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
     -DTOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
     "-DEMULATOR=${quv_emulator}" -DC_COMPILER=${CMAKE_C_COMPILER}
-    -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DPKG_CONFIG=${QUV_PKG_CONFIG} "-DLDFLAGS=${quv_consumer_ldflags}"
-    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DWINDOWS=${WIN32} -DOBJDUMP=${CMAKE_OBJDUMP} -DREADELF=${CMAKE_READELF})
+    -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
+    "-DSHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    -DPKG_CONFIG=${QUV_PKG_CONFIG} "-DLDFLAGS=${quv_consumer_ldflags}"
+    -DLIBDIR=${QUV_INSTALL_LIBDIR} -DINCLUDEDIR=${QUV_INSTALL_INCLUDEDIR} -DWINDOWS=${WIN32} -DOBJDUMP=${CMAKE_OBJDUMP} -DREADELF=${CMAKE_READELF})
 
 # This build's quv, as it is.
 get_target_property(quv_type quv TYPE)
@@ -34,4 +40,17 @@ if(quv_type STREQUAL "SHARED_LIBRARY")
                                        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-static -P
                                        ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
   set_tests_properties(install.static PROPERTIES LABELS install)
+endif()
+
+if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING)
+  # Install directories given as absolute paths outside the prefix.
+  add_test(NAME install.outside_prefix COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DOUTSIDE_PREFIX=ON
+                                               -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-outside -P
+                                               ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+  # Installed to /usr, quv.pc gives -lquv alone: pkg-config drops the
+  # system's own directories from what it prints.
+  add_test(NAME install.system_pkgconfig
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/consumer/system_pc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+                   ${CMAKE_CURRENT_BINARY_DIR}/system-pc ${QUV_PKG_CONFIG} ${QUV_INSTALL_LIBDIR})
+  set_tests_properties(install.outside_prefix install.system_pkgconfig PROPERTIES LABELS install)
 endif()

@@ -7,10 +7,6 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 function(quv_build_googletest)
-  if(NOT EXISTS "${QUV_GTEST_SOURCE_DIR}/CMakeLists.txt")
-    message(FATAL_ERROR "No GoogleTest for this target: install it, or set QUV_GTEST_SOURCE_DIR "
-                        "to its sources (Debian: the googletest package, /usr/src/googletest)")
-  endif()
   set(BUILD_SHARED_LIBS OFF)
   set(BUILD_GMOCK OFF)
   set(INSTALL_GTEST OFF)
@@ -19,8 +15,15 @@ function(quv_build_googletest)
 endfunction()
 
 if(NOT TARGET GTest::gtest_main)
-  quv_build_googletest()
-  if(NOT TARGET GTest::gtest_main)
-    add_library(GTest::gtest_main ALIAS gtest_main)
+  if(EXISTS "${QUV_GTEST_SOURCE_DIR}/CMakeLists.txt")
+    quv_build_googletest()
+    if(NOT TARGET GTest::gtest_main)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
+  else()
+    # Reported with the missing programs; QUV_GTEST_SOURCE_DIR may name
+    # other sources.
+    set_property(GLOBAL APPEND PROPERTY QUV_MISSING_PROGRAMS
+                                        "GoogleTest (or its sources in QUV_GTEST_SOURCE_DIR)|googletest|-DBUILD_TESTING=OFF")
   endif()
 endif()

@@ -1,9 +1,9 @@
 # Formatting and static analysis, run as tests so that one ctest run
-# covers them.  Each tool is required once QUV_LINT is on.
+# covers them.  Each tool is needed once QUV_LINT is on.
 
-find_program(QUV_CLANG_FORMAT clang-format REQUIRED)
-find_program(QUV_CLANG_TIDY clang-tidy REQUIRED)
-find_program(QUV_CPPCHECK cppcheck REQUIRED)
+quv_find_program(QUV_CLANG_FORMAT clang-format clang-format -DQUV_LINT=OFF)
+quv_find_program(QUV_CLANG_TIDY clang-tidy clang-tidy -DQUV_LINT=OFF)
+quv_find_program(QUV_CPPCHECK cppcheck cppcheck -DQUV_LINT=OFF)
 
 file(
   GLOB_RECURSE quv_sources CONFIGURE_DEPENDS
@@ -32,8 +32,14 @@ set_tests_properties(lint.clang_format lint.clang_tidy lint.cppcheck PROPERTIES 
 
 # The manual pages: mandoc finds nothing to say about them, and they say
 # what the header says.
-find_program(QUV_MANDOC mandoc REQUIRED)
+quv_find_program(QUV_MANDOC mandoc mandoc -DQUV_LINT=OFF)
 add_test(NAME lint.man COMMAND ${QUV_MANDOC} -T lint -W all ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
 add_test(NAME lint.man_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/man.sh ${PROJECT_SOURCE_DIR}/include/quv/serial.h
                                      ${PROJECT_BINARY_DIR}/man/man3)
 set_tests_properties(lint.man lint.man_pages PROPERTIES LABELS lint ENVIRONMENT MANDOC=${QUV_MANDOC})
+# And man shows them in a terminal of 80 columns without a complaint
+# (groff warns of a table wider than the line).
+quv_find_program(QUV_MAN man man-db -DQUV_LINT=OFF)
+add_test(NAME lint.man_width COMMAND sh -c "MANWIDTH=80 \"$1\" -l \"$2\" 2>&1 >/dev/null | grep . && exit 1; exit 0" sh
+                                     ${QUV_MAN} ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
+set_tests_properties(lint.man_width PROPERTIES LABELS lint)

@@ -2,8 +2,8 @@
 # checked there (fields, lintian), unpacked into an empty root, and the
 # C and C++ consumers are built and run against that root alone.
 
-find_program(QUV_DPKG_DEB dpkg-deb REQUIRED)
-find_program(QUV_LINTIAN lintian REQUIRED)
+quv_find_program(QUV_DPKG_DEB dpkg-deb dpkg -DQUV_PACKAGE_DEBIAN=OFF)
+quv_find_program(QUV_LINTIAN lintian lintian -DQUV_PACKAGE_DEBIAN=OFF)
 
 set(quv_deb_dir ${CMAKE_CURRENT_BINARY_DIR}/debs)
 get_filename_component(quv_cmake_bin ${CMAKE_COMMAND} DIRECTORY)
@@ -14,7 +14,7 @@ add_test(NAME package.check COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${
 # The same consumers as install.consume (tests/cmake/consume.cmake), of
 # the unpacked root instead of an install of this build.
 add_test(NAME package.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args}
-                                      -DINSTALLED_PREFIX=${quv_deb_dir}/root${CMAKE_INSTALL_PREFIX}
+                                      -DINSTALLED_PREFIX=${quv_deb_dir}/root${CMAKE_INSTALL_PREFIX} -DSYSROOT=${quv_deb_dir}/root
                                       -DWORK_DIR=${quv_deb_dir}/consume -P
                                       ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
 

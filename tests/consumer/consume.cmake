@@ -5,14 +5,18 @@
 # through add_subdirectory.  Cross builds use the same toolchain file and
 # run the programs under the same emulator.
 #
-# With INSTALLED_PREFIX, quv is already installed there (from the Debian
-# packages, say): nothing is built or installed, and only the consumers
-# of an installed quv run.
+# With INSTALLED_PREFIX, quv is already installed there (from a package,
+# say): nothing is built or installed, and only the consumers of an
+# installed quv run.  SYSROOT is then the root that the package was
+# unpacked into, whose own paths quv.pc names.
 #
 # STATIC_BUILD=ON says that QUV_BINARY_DIR holds a static quv.  With
-# STATIC=ON the quv used is not QUV_BINARY_DIR's but a static one,
-# configured and built here from QUV_SOURCE_DIR with the same compilers.
-
+# STATIC=ON the quv used is not QUV_BINARY_DIR's but a static one, and
+# with OUTSIDE_PREFIX=ON a shared one installed to absolute library, include
+# and package directories outside its prefix (as Nix and Guix lay an
+# install out); either is configured and built here from QUV_SOURCE_DIR
+# with the same compilers and the install directories LIBDIR and
+# INCLUDEDIR.
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -29,8 +33,12 @@ else()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-set(configure_args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
-                   -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}")
+# The build's own flags (a distribution's among them) for everything built
+# here, and LDFLAGS for programs alone (a sanitizer's runtime).
+set(configure_args
+    -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS} ${LDFLAGS}")
 if(TOOLCHAIN_FILE)
   list(APPEND configure_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()
@@ -48,12 +56,30 @@ endif()
 set(ENV{OBJDUMP} ${OBJDUMP})
 set(ENV{READELF} ${READELF})
 
-if(STATIC)
-  set(QUV_BINARY_DIR ${WORK_DIR}/static)
-  run(${CMAKE_COMMAND} -S ${QUV_SOURCE_DIR} -B ${QUV_BINARY_DIR} ${configure_args} -DBUILD_SHARED_LIBS=OFF
-      -DQUV_BUILD_TESTS=OFF)
+if(STATIC OR OUTSIDE_PREFIX)
+  set(QUV_BINARY_DIR ${WORK_DIR}/quv)
+  set(quv_args -DBUILD_TESTING=OFF)
+  if(STATIC)
+    list(APPEND quv_args -DBUILD_SHARED_LIBS=OFF)
+    set(STATIC_BUILD ON)
+  endif()
+  if(OUTSIDE_PREFIX)
+    # Outside the build tree too, which may lie in the source tree: CMake
+    # refuses an installed include directory in either.
+    if(DEFINED ENV{TMPDIR})
+      set(outside $ENV{TMPDIR})
+    else()
+      set(outside /tmp)
+    endif()
+    string(RANDOM LENGTH 12 suffix)
+    set(outside ${outside}/quv-outside-${suffix})
+    set(LIBDIR ${outside}/lib)
+    set(INCLUDEDIR ${outside}/include)
+    list(APPEND quv_args -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX=${prefix})
+  endif()
+  run(${CMAKE_COMMAND} -S ${QUV_SOURCE_DIR} -B ${QUV_BINARY_DIR} ${configure_args} ${quv_args}
+      -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DCMAKE_INSTALL_INCLUDEDIR=${INCLUDEDIR})
   run(${CMAKE_COMMAND} --build ${QUV_BINARY_DIR})
-  set(STATIC_BUILD ON)
 endif()
 if(STATIC_BUILD)
   set(expect -DEXPECT_STATIC=ON)
@@ -62,12 +88,17 @@ endif()
 if(NOT INSTALLED_PREFIX)
   run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix})
 endif()
+if(IS_ABSOLUTE "${LIBDIR}")
+  set(libdir_path ${LIBDIR})
+else()
+  set(libdir_path ${prefix}/${LIBDIR})
+endif()
 
 if(WINDOWS AND NOT STATIC_BUILD)
   # The DLL is a run-time file, beside the programs; the import library
   # is what -lquv finds.
-  foreach(file bin/libquv-1.dll ${LIBDIR}/libquv.dll.a)
-    if(NOT EXISTS ${prefix}/${file})
+  foreach(file ${prefix}/bin/libquv-1.dll ${libdir_path}/libquv.dll.a)
+    if(NOT EXISTS ${file})
       message(FATAL_ERROR "the install tree has no ${file}")
     endif()
   endforeach()
@@ -83,9 +114,11 @@ endfunction()
 
 # C++ through find_package, from the installed prefix.  A cross
 # toolchain confines package searches to the target's root, where the
-# scratch prefix is not, so there the package directory is named.
-if(TOOLCHAIN_FILE)
-  set(find_args -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv)
+# scratch prefix is not, so there the package directory is named, as it
+# is for a package outside its prefix, and for a libdir that this host's
+# CMake does not search (lib64, which Debian's leaves out).
+if(TOOLCHAIN_FILE OR OUTSIDE_PREFIX OR NOT LIBDIR MATCHES "^lib(/|$)")
+  set(find_args -Dquv_DIR=${libdir_path}/cmake/quv)
 else()
   set(find_args -DCMAKE_PREFIX_PATH=${prefix})
 endif()
@@ -95,7 +128,7 @@ run(${EMULATOR} ${WORK_DIR}/find_package/consumer${exe})
 check_plugin(${WORK_DIR}/find_package)
 
 # C++ through add_subdirectory of the source tree, in the same link mode.
-if(NOT INSTALLED_PREFIX)
+if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX)
   if(STATIC_BUILD)
     set(subdirectory_args -DBUILD_SHARED_LIBS=OFF)
   endif()
@@ -111,8 +144,15 @@ endif()
 if(NOT PKG_CONFIG)
   message(FATAL_ERROR "pkg-config not found")
 endif()
-set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
+set(ENV{PKG_CONFIG_LIBDIR} ${libdir_path}/pkgconfig)
 unset(ENV{PKG_CONFIG_PATH})
+if(SYSROOT)
+  # The paths quv.pc names are the root's; pkg-config would drop them as
+  # the system's own, and then finds nothing of quv's.
+  set(ENV{PKG_CONFIG_SYSROOT_DIR} ${SYSROOT})
+  set(ENV{PKG_CONFIG_ALLOW_SYSTEM_CFLAGS} 1)
+  set(ENV{PKG_CONFIG_ALLOW_SYSTEM_LIBS} 1)
+endif()
 if(STATIC_BUILD)
   set(pkg_config_static --static)
 endif()
@@ -124,6 +164,9 @@ execute_process(
   COMMAND ${PKG_CONFIG} --variable=libdir quv
   OUTPUT_VARIABLE libdir
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(SYSROOT AND NOT libdir MATCHES "^${SYSROOT}")
+  string(PREPEND libdir ${SYSROOT})
+endif()
 message(STATUS "pkg-config ${pkg_config_static} --cflags --libs quv: ${flags}")
 separate_arguments(flags UNIX_COMMAND "${flags}")
 # LDFLAGS are for programs (a sanitizer's runtime goes into them alone).
@@ -148,3 +191,7 @@ set(plugin ${dir}/${plugin_name})
 run(${C_COMPILER} ${cflags} -fPIC -fvisibility=hidden -shared ${consumer_dir}/plugin.c -o ${plugin} ${flags} ${rpath})
 run(${C_COMPILER} ${cflags} ${consumer_dir}/plugin_main.c -o ${dir}/plugin_main${exe} ${plugin} ${ldflags} ${rpath})
 check_plugin(${dir})
+
+if(OUTSIDE_PREFIX)
+  file(REMOVE_RECURSE ${outside})
+endif()

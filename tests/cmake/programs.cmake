@@ -1,0 +1,34 @@
+# The programs that the checks run.  Each group of checks names what it
+# needs as it is set up; configure then stops once, naming every program
+# that is missing, with the Debian package that has it and the option
+# that turns its checks off.
+
+# quv_find_program(<var> <program> <debian package> <option that turns it off>)
+function(quv_find_program var program package switch)
+  find_program(${var} ${program})
+  if(NOT ${var})
+    set_property(GLOBAL APPEND PROPERTY QUV_MISSING_PROGRAMS "${program}|${package}|${switch}")
+  endif()
+endfunction()
+
+function(quv_report_missing_programs)
+  get_property(missing GLOBAL PROPERTY QUV_MISSING_PROGRAMS)
+  if(NOT missing)
+    return()
+  endif()
+  set(lines "")
+  set(packages "")
+  foreach(entry ${missing})
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 program)
+    list(GET entry 1 package)
+    list(GET entry 2 switch)
+    string(APPEND lines "  ${program} (Debian package ${package}; or turn its checks off with ${switch})\n")
+    list(APPEND packages ${package})
+  endforeach()
+  list(REMOVE_DUPLICATES packages)
+  list(JOIN packages " " packages)
+  message(FATAL_ERROR "The checks that are on need programs that are not installed:\n${lines}"
+                      "On Debian: apt-get install ${packages}\n"
+                      "-DBUILD_TESTING=OFF builds the library alone, with no checks.")
+endfunction()
