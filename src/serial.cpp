@@ -22,34 +22,34 @@ constexpr uint32_t half = 0x80000000U;
 
 extern "C" {
 
-int32_t quv_serial_lt(uint32_t a, uint32_t b) noexcept
+int32_t QUV_CALL quv_serial_lt(uint32_t a, uint32_t b) noexcept
 {
 	uint32_t d = a - b;
 	return d > half;
 }
 
-int32_t quv_serial_gt(uint32_t a, uint32_t b) noexcept
+int32_t QUV_CALL quv_serial_gt(uint32_t a, uint32_t b) noexcept
 {
 	uint32_t d = a - b;
 	return d != 0 && d < half;
 }
 
-int32_t quv_serial_le(uint32_t a, uint32_t b) noexcept
+int32_t QUV_CALL quv_serial_le(uint32_t a, uint32_t b) noexcept
 {
 	return (a == b) | quv_serial_lt(a, b);
 }
 
-int32_t quv_serial_ge(uint32_t a, uint32_t b) noexcept
+int32_t QUV_CALL quv_serial_ge(uint32_t a, uint32_t b) noexcept
 {
 	return (a == b) | quv_serial_gt(a, b);
 }
 
-int32_t quv_serial_eq(uint32_t a, uint32_t b) noexcept
+int32_t QUV_CALL quv_serial_eq(uint32_t a, uint32_t b) noexcept
 {
 	return a == b;
 }
 
-int32_t quv_serial_ne(uint32_t a, uint32_t b) noexcept
+int32_t QUV_CALL quv_serial_ne(uint32_t a, uint32_t b) noexcept
 {
 	return a != b;
 }

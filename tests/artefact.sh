@@ -13,7 +13,8 @@
 #   artefact.sh no-state   LIB OBJECT...       no writable data of its own
 #   artefact.sh code-shape LIB ARCH            each function is a branch-free leaf
 #                                              (x86-64 and 32-bit PowerPC; 77: skipped)
-#   artefact.sh pe-exports DLL                 exports exactly the six names, undecorated
+#   artefact.sh pe-exports DLL DEF             exports exactly the six names, undecorated,
+#                                              which the .def file lists too
 #   artefact.sh pe-imports DLL                 imports from Windows' own DLLs alone
 #   artefact.sh no-reexport LIB                a library that links quv in exports
 #                                              none of the six (ELF or PE)
@@ -166,10 +167,18 @@ pe_exports() {
 		on { print $NF }'
 }
 
+# The names under EXPORTS in a .def file.
+def_names() {
+	sed 's/;.*//' "$1" | awk '/^EXPORTS/ { on = 1; next } on && NF { print $1 }'
+}
+
 check_pe_exports() {
 	got=$(pe_exports "$1" | sort | tr '\n' ' ')
 	echo "exported: $got"
 	[ "$got" = "$WANT" ] || fail "exports '$got', want exactly '$WANT'"
+	listed=$(def_names "$2" | sort | tr '\n' ' ')
+	echo "$(basename "$2"): $listed"
+	[ "$listed" = "$WANT" ] || fail "$(basename "$2") lists '$listed', want exactly '$WANT'"
 }
 
 # Windows' own DLLs: the kernel, and the C runtime that ships with

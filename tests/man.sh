@@ -15,7 +15,7 @@ fail() {
 }
 
 # The header's declarations without its export, attribute and C++ glue.
-prototypes=$(sed -n 's/^QUV_API QUV_CONST \(.*\) QUV_NOEXCEPT;$/\1;/p' "$header")
+prototypes=$(sed -n 's/^QUV_API QUV_CONST \(.*\) QUV_NOEXCEPT;$/\1;/p' "$header" | sed 's/ QUV_CALL / /')
 [ -n "$prototypes" ] || fail "no declarations found in $header"
 
 echo "$prototypes" | while read -r prototype; do

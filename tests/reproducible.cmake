@@ -24,36 +24,26 @@ endif()
 
 # The source tree, without .git and without any build tree in it: a
 # distribution builds inside the tree (obj-<triplet>, redhat-linux-build),
-# and this test's own work folder is in that build tree.
-file(
-  GLOB_RECURSE caches
-  LIST_DIRECTORIES false
-  RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/*/CMakeCache.txt)
-set(skip .git)
-foreach(cache ${caches})
-  get_filename_component(dir ${cache} DIRECTORY)
-  list(APPEND skip ${dir})
-endforeach()
-file(
-  GLOB_RECURSE files
-  LIST_DIRECTORIES false
-  RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/*)
-set(sources)
-foreach(file ${files})
-  set(keep ON)
-  foreach(dir ${skip})
-    string(FIND "${file}" "${dir}/" at)
-    if(at EQUAL 0)
-      set(keep OFF)
-      break()
+# and this test's own work folder is in that build tree.  A folder with a
+# CMakeCache.txt is a build tree, and is not entered.
+function(source_files dir relative out)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  set(files ${${out}})
+  foreach(child ${children})
+    if(IS_DIRECTORY ${dir}/${child} AND NOT IS_SYMLINK ${dir}/${child})
+      if(NOT child STREQUAL ".git" AND NOT EXISTS ${dir}/${child}/CMakeCache.txt)
+        source_files(${dir}/${child} ${relative}${child}/ files)
+      endif()
+    else()
+      list(APPEND files ${relative}${child})
     endif()
   endforeach()
-  if(keep)
-    list(APPEND sources ${file})
-  endif()
-endforeach()
+  set(${out}
+      ${files}
+      PARENT_SCOPE)
+endfunction()
+set(sources)
+source_files(${SOURCE_DIR} "" sources)
 
 set(hashes)
 foreach(tree one/quv a-longer-second-path/quv-copy)

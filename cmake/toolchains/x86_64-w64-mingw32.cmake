@@ -1,28 +1,4 @@
-# 64-bit Windows, with Debian's MinGW-w64 cross compilers (the posix
-# thread model, so that std::thread works) and wine to run the programs.
-set(CMAKE_SYSTEM_NAME Windows)
+# 64-bit Windows
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(QUV_TRIPLE x86_64-w64-mingw32)
-
-set(CMAKE_C_COMPILER ${QUV_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QUV_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${QUV_TRIPLE}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QUV_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# MinGW's own runtime (libgcc, libstdc++, winpthreads) is linked into each
-# program and DLL rather than shipped beside it as more DLLs: the programs
-# then run from wherever they are built, and the DLL needs nothing but
-# Windows' own.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
-
-find_program(QUV_WINE_PROGRAM wine)
-if(NOT QUV_WINE_PROGRAM)
-  message(FATAL_ERROR "wine not found: install Debian's wine and wine64 to run ${QUV_TRIPLE} programs")
-endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

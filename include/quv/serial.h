@@ -67,6 +67,21 @@
 #define QUV_API
 #endif
 
+/*
+ * QUV_CALL pins the calling convention: cdecl, the platform's standard
+ * one for free functions, on 32-bit x86, where a caller may be compiled
+ * with another default (GCC's -mrtd, MSVC's /Gz or /Gr) and would
+ * otherwise call the six with the wrong one.  Elsewhere there is only one
+ * convention, and it is empty.
+ */
+#if defined(_WIN32) && (defined(_M_IX86) || defined(__i386__))
+#define QUV_CALL __cdecl
+#elif defined(__i386__) && (defined(__GNUC__) || defined(__clang__))
+#define QUV_CALL __attribute__((cdecl))
+#else
+#define QUV_CALL
+#endif
+
 /* The result depends on the arguments alone: repeated calls may fold. */
 #if defined(__GNUC__) || defined(__clang__)
 #define QUV_CONST __attribute__((const))
@@ -83,25 +98,25 @@ extern "C" {
 
 /* quv_serial_lt: 1 if a is earlier than b, that is d > 0x80000000;
  * else 0.  A value is never earlier than itself. */
-QUV_API QUV_CONST int32_t quv_serial_lt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+QUV_API QUV_CONST int32_t QUV_CALL quv_serial_lt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 
 /* quv_serial_gt: 1 if a is later than b, that is 0 < d < 0x80000000;
  * else 0.  quv_serial_gt(a, b) == quv_serial_lt(b, a) for every pair. */
-QUV_API QUV_CONST int32_t quv_serial_gt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+QUV_API QUV_CONST int32_t QUV_CALL quv_serial_gt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 
 /* quv_serial_le: 1 if a equals b or is earlier than b; else 0.
  * 0 for a half-way pair. */
-QUV_API QUV_CONST int32_t quv_serial_le(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+QUV_API QUV_CONST int32_t QUV_CALL quv_serial_le(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 
 /* quv_serial_ge: 1 if a equals b or is later than b; else 0.
  * 0 for a half-way pair. */
-QUV_API QUV_CONST int32_t quv_serial_ge(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+QUV_API QUV_CONST int32_t QUV_CALL quv_serial_ge(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 
 /* quv_serial_eq: 1 if a and b are the same value; else 0. */
-QUV_API QUV_CONST int32_t quv_serial_eq(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+QUV_API QUV_CONST int32_t QUV_CALL quv_serial_eq(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 
 /* quv_serial_ne: 1 if a and b differ; else 0.  1 for a half-way pair. */
-QUV_API QUV_CONST int32_t quv_serial_ne(uint32_t a, uint32_t b) QUV_NOEXCEPT;
+QUV_API QUV_CONST int32_t QUV_CALL quv_serial_ne(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 
 #ifdef __cplusplus
 }

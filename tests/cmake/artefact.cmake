@@ -20,7 +20,8 @@ set(quv_artefact_tests artefact.no_state)
 
 get_target_property(quv_type quv TYPE)
 if(quv_type STREQUAL "SHARED_LIBRARY" AND WIN32)
-  add_test(NAME artefact.pe_exports COMMAND sh ${quv_artefact} pe-exports $<TARGET_FILE:quv>)
+  add_test(NAME artefact.pe_exports COMMAND sh ${quv_artefact} pe-exports $<TARGET_FILE:quv>
+                                            ${PROJECT_SOURCE_DIR}/src/quv.def)
   add_test(NAME artefact.pe_imports COMMAND sh ${quv_artefact} pe-imports $<TARGET_FILE:quv>)
   list(APPEND quv_artefact_tests artefact.pe_exports artefact.pe_imports)
 elseif(quv_type STREQUAL "SHARED_LIBRARY")

@@ -1,0 +1,32 @@
+# Common part of the Windows toolchain files: Debian's MinGW-w64 cross
+# compilers (the posix thread model, so that std::thread works), and wine
+# to run the programs, with a prefix of its own in the build tree.
+#
+# The including file sets QUV_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
+set(CMAKE_SYSTEM_NAME Windows)
+
+set(CMAKE_C_COMPILER ${QUV_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${QUV_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${QUV_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${QUV_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# MinGW's own runtime (libgcc, libstdc++, winpthreads) is linked into each
+# program and DLL rather than shipped beside it as more DLLs: the programs
+# then run from wherever they are built, and the DLL needs nothing but
+# Windows' own.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+
+find_program(QUV_WINE_PROGRAM wine)
+if(NOT QUV_WINE_PROGRAM)
+  message(FATAL_ERROR "wine not found: install Debian's wine (and wine64, or wine32:i386 for 32-bit programs) "
+                      "to run ${QUV_TRIPLE} programs")
+endif()
+# Each build tree has its own wine prefix: one made by another wine (a
+# 64-bit-only one, before wine32 was installed) may not start at all.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine sh ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)

@@ -1,0 +1,66 @@
+{ Calls the six from Free Pascal, declared cdecl and external, linked
+  against the installed shared library, and checks them against the table
+  of vectors.
+
+  usage: caller VECTORS }
+program caller;
+
+{$mode objfpc}
+
+uses ctypes;
+
+{ A Free Pascal program does not use the C library unless told to.  One
+  that links a shared library is started by the dynamic linker all the
+  same, and without the C library ld.so fails an assertion as it exits. }
+{$linklib c}
+
+function quv_serial_lt(a, b: cuint32): cint32; cdecl; external 'quv';
+function quv_serial_gt(a, b: cuint32): cint32; cdecl; external 'quv';
+function quv_serial_le(a, b: cuint32): cint32; cdecl; external 'quv';
+function quv_serial_ge(a, b: cuint32): cint32; cdecl; external 'quv';
+function quv_serial_eq(a, b: cuint32): cint32; cdecl; external 'quv';
+function quv_serial_ne(a, b: cuint32): cint32; cdecl; external 'quv';
+
+const
+  names: array[0..5] of string = ('lt', 'gt', 'le', 'ge', 'eq', 'ne');
+
+var
+  table: text;
+  a, b: cuint32;
+  want: array[0..5] of cint32;
+  got: array[0..5] of cint32;
+  k: integer;
+  pairs, bad: longint;
+
+begin
+  if ParamCount <> 1 then
+  begin
+    writeln('usage: caller VECTORS');
+    halt(2);
+  end;
+  assign(table, ParamStr(1));
+  reset(table);
+  pairs := 0;
+  bad := 0;
+  while not eof(table) do
+  begin
+    readln(table, a, b, want[0], want[1], want[2], want[3], want[4], want[5]);
+    got[0] := quv_serial_lt(a, b);
+    got[1] := quv_serial_gt(a, b);
+    got[2] := quv_serial_le(a, b);
+    got[3] := quv_serial_ge(a, b);
+    got[4] := quv_serial_eq(a, b);
+    got[5] := quv_serial_ne(a, b);
+    inc(pairs);
+    for k := 0 to 5 do
+      if got[k] <> want[k] then
+      begin
+        inc(bad);
+        writeln('quv_serial_', names[k], '(', a, ', ', b, ') = ', got[k], ', want ', want[k]);
+      end;
+  end;
+  close(table);
+  writeln('Free Pascal: ', pairs, ' pairs, ', bad, ' results wrong');
+  if (pairs = 0) or (bad <> 0) then
+    halt(1);
+end.

@@ -1,0 +1,35 @@
+"""Calls the six through ctypes (libffi) from the installed shared library
+and checks them against the table of vectors.
+
+usage: caller.py LIBRARY VECTORS
+"""
+import ctypes
+import sys
+
+NAMES = ("lt", "gt", "le", "ge", "eq", "ne")
+
+
+def main(library, vectors):
+    quv = ctypes.CDLL(library)
+    functions = []
+    for name in NAMES:
+        function = getattr(quv, "quv_serial_" + name)
+        function.argtypes = (ctypes.c_uint32, ctypes.c_uint32)
+        function.restype = ctypes.c_int32
+        functions.append(function)
+    pairs = bad = 0
+    with open(vectors) as table:
+        for line in table:
+            a, b, *want = (int(field) for field in line.split())
+            pairs += 1
+            for name, function, expected in zip(NAMES, functions, want):
+                got = function(a, b)
+                if type(got) is not int or got != expected:
+                    bad += 1
+                    print(f"quv_serial_{name}({a:#010x}, {b:#010x}) = {got!r}, want {expected}")
+    print(f"Python (ctypes): {pairs} pairs, {bad} results wrong")
+    return 0 if pairs and not bad else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,27 @@
+# An MSVC-ABI program against the installed quv.lib: clang-cl compiles it
+# in MSVC mode and lld-link links it with no MinGW runtime at all.  Not
+# Microsoft's own cl.exe and link.exe, which do not run here.
+
+option(QUV_MSVC_CALLER "Test quv.lib with a program built by clang-cl and lld-link" ON)
+if(NOT QUV_MSVC_CALLER OR NOT QUV_MSVC_IMPORT_LIB OR NOT QUV_INSTALL)
+  return()
+endif()
+
+# Debian names clang-cl after the LLVM version.
+find_program(QUV_CLANG_CL NAMES clang-cl clang-cl-16 clang-cl-15 clang-cl-14)
+quv_find_program(QUV_CLANG_CL clang-cl clang-tools-14 -DQUV_MSVC_CALLER=OFF)
+quv_find_program(QUV_LLD_LINK lld-link lld -DQUV_MSVC_CALLER=OFF)
+find_library(QUV_KERNEL32 kernel32)
+if(NOT QUV_KERNEL32)
+  message(FATAL_ERROR "no kernel32 import library for ${CMAKE_SYSTEM_PROCESSOR} Windows")
+endif()
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(quv_msvc_target x86_64-pc-windows-msvc)
+else()
+  set(quv_msvc_target i686-pc-windows-msvc)
+endif()
+add_test(NAME install.msvc COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/msvc/msvc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+                                   ${CMAKE_CURRENT_BINARY_DIR}/msvc ${quv_msvc_target} ${QUV_CLANG_CL} ${QUV_LLD_LINK}
+                                   ${QUV_KERNEL32} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(install.msvc PROPERTIES LABELS install)

@@ -1,0 +1,33 @@
+#!/bin/sh
+# msvc.sh CMAKE BUILD WORK TARGET CLANG_CL LLD_LINK KERNEL32 TESTS EMULATOR...
+#
+# Installs the Windows build BUILD into WORK/prefix, then builds the
+# MSVC-ABI caller: clang-cl --target=TARGET compiles it in MSVC mode,
+# lld-link links it against the installed quv.lib and KERNEL32 (MinGW's
+# import library) alone, with no C runtime.  It runs under EMULATOR,
+# finding the DLL in the install's bin.
+set -eu
+cmake=$1 build=$2 work=$3 target=$4 clang_cl=$5 lld_link=$6 kernel32=$7 tests=$8
+shift 8
+prefix=$work/prefix
+rm -rf "$work"
+mkdir -p "$work"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+[ -e "$prefix/lib/quv.lib" ] || {
+	echo "FAIL: the install has no lib/quv.lib" >&2
+	exit 1
+}
+# /Zl names no default library in the object, /GS- asks for no security
+# cookie from a C runtime there is not.  The source goes after --, or an
+# absolute path such as /work/... would be read as the option /w.
+"$clang_cl" --driver-mode=cl --target="$target" /nologo /c /O2 /W4 /WX /Zl /GS- /clang:-ffreestanding \
+	/I"$prefix/include" /I"$tests" /Fo"$work/caller.obj" -- "$tests/msvc/caller.c"
+# MinGW's import objects carry no safe-SEH table, which lld-link asks
+# of every object on x86 unless told not to.
+case $target in
+i686-* | i386-*) machine="/machine:x86 /safeseh:no" ;;
+*) machine=/machine:x64 ;;
+esac
+"$lld_link" /nologo $machine /nodefaultlib /entry:start /subsystem:console \
+	/out:"$work/caller.exe" "$work/caller.obj" "$prefix/lib/quv.lib" "$kernel32"
+WINEPATH=$prefix/bin "$@" "$work/caller.exe"
