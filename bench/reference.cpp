@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 #include "reference.h"
 
 namespace {

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // What the six are measured against, in a library of its own that is
 // built, declared and called exactly like libquv:
 //   quv_bench_floor      does nothing: the least any call across a library

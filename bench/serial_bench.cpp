@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // Per-call cost of the six comparisons, each reported in one run as a
 // ratio to
 //   floor        quv_bench_floor, an exported function that returns 0:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Install and export rules for quv: the library, its header, a CMake
 # package exporting quv::quv, and a pkg-config file.
 
@@ -94,9 +96,9 @@ configure_file(\"${quv_pc_template}\" \"\${quv_pc_file}\" @ONLY)
 file(INSTALL DESTINATION \"${quv_pc_destination}\" TYPE FILE FILES \"\${quv_pc_file}\")"
   COMPONENT quv_development)
 
-# The licence and the changelog; Debian packages have their own layout
-# for these (cmake/QuvPackage.cmake).
-if(NOT QUV_PACKAGE_DEBIAN)
+# The licence and the changelog; packages have their own layout for these
+# (cmake/QuvPackage.cmake).
+if(NOT QUV_PACKAGE_DEBIAN AND NOT QUV_PACKAGE_RPM)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DOCDIR}
           COMPONENT quv_development)
 endif()

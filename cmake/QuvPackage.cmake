@@ -1,81 +1,132 @@
-# Packages, through CPack: Debian packages named as a distribution names
-# them (the runtime after the SONAME, libquv1, and libquv-dev), and a
-# source release.
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# Packages, through CPack, named as distributions name them:
 #
-# QUV_PACKAGE_DEBIAN lays the install out for the Debian packages: each
-# package gets its own copyright file and changelogs under
-# share/doc/<package>, and the manual pages are compressed.  The package
-# preset turns it on, with the prefix /usr.
+#   - Debian: the runtime after the SONAME, libquv1, and libquv-dev; the
+#     debug symbols of libquv1 go in libquv1-dbgsym, a .ddeb as debhelper
+#     makes it (release/dbgsym.sh);
+#   - RPM, in Fedora's conventions: quv and quv-devel.
+#
+# QUV_PACKAGE_DEBIAN lays the install out for the Debian packages (each
+# package its own copyright file and changelogs under share/doc/<package>,
+# compressed manual pages) and adds the dist target, which writes every
+# artefact of a release into <build>/dist: the Debian packages, the RPMs
+# (from a second build of the tree in Fedora's layout, with
+# QUV_PACKAGE_RPM), the source tarball and SHA256SUMS.  Every artefact is
+# stamped with the time of the release (cmake/QuvSourceDate.cmake), so
+# every build of one commit gives the same bytes.
 
-set(QUV_DEB_RUNTIME libquv${PROJECT_VERSION_MAJOR})
-set(QUV_DEB_DEV libquv-dev)
-set(QUV_DEB_RELEASE 1)
-set(QUV_DEB_VERSION ${PROJECT_VERSION}-${QUV_DEB_RELEASE})
+include(${CMAKE_CURRENT_LIST_DIR}/QuvSourceDate.cmake)
+quv_source_date_epoch(QUV_SOURCE_DATE_EPOCH)
+
+set(QUV_PACKAGE_RELEASE 1)
+# The release that brought the newest symbol version node: what a program
+# built against this tree needs at least.
+set(QUV_ABI_MINIMUM 1.1.0)
 
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME quv)
 set(CPACK_PACKAGE_VENDOR "The quv developers")
 set(CPACK_PACKAGE_CONTACT "The quv developers <dev@quv.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# Each package has a synopsis of its own, the first line of its
-# description; an empty summary keeps CPack from putting the project's
-# in front of it.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
-
-# Debian packages, one for each install component.
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL quv_runtime quv_development)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUV_DEB_RELEASE})
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES ON)
+# Read by cpack: it stamps what it writes with SOURCE_DATE_EPOCH from its
+# environment.
+set(QUV_CPACK_PROJECT_CONFIG ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+file(WRITE ${QUV_CPACK_PROJECT_CONFIG} "set(ENV{SOURCE_DATE_EPOCH} ${QUV_SOURCE_DATE_EPOCH})\n")
+set(CPACK_PROJECT_CONFIG_FILE ${QUV_CPACK_PROJECT_CONFIG})
 
-# The extended description, in lines of fewer than 80 characters.
+# The description, in lines of fewer than 80 characters.
 string(
   CONCAT
-  quv_deb_long_description
+  quv_long_description
   "quv compares 32-bit serial numbers, unsigned counters that count up and\n"
   "wrap from 0xFFFFFFFF back to 0, by serial number arithmetic as RFC 1982\n"
   "defines it. Two values exactly 2^31 apart, which the RFC leaves undefined,\n"
   "are neither earlier nor later. Six functions with a plain C ABI keep no\n"
   "state, allocate nothing, cannot fail and give the same answer on every\n"
-  "processor.\n"
-  ".\n")
+  "processor.\n")
+set(quv_runtime_summary "RFC 1982 serial number comparison - shared library")
+set(quv_development_summary "RFC 1982 serial number comparison - development files")
+set(quv_runtime_holds "This package holds the shared library.")
+set(quv_development_holds "This package holds the header, the CMake package, the pkg-config file and\n\
+the manual pages.")
+
+# Debian packages, one for each install component.
+set(QUV_DEB_RUNTIME libquv${PROJECT_VERSION_MAJOR})
+set(QUV_DEB_DEV libquv-dev)
+set(QUV_DEB_VERSION ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE})
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUV_PACKAGE_RELEASE})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(CPACK_DEBIAN_QUV_RUNTIME_PACKAGE_NAME ${QUV_DEB_RUNTIME})
 # CPack has no setting for Multi-Arch: the field is written on the line
 # after Section.  The package test reads it back from both packages.
 set(CPACK_DEBIAN_QUV_RUNTIME_PACKAGE_SECTION "libs\nMulti-Arch: same")
-set(CPACK_DEBIAN_QUV_RUNTIME_DESCRIPTION "RFC 1982 serial number comparison - shared library\n\
-${quv_deb_long_description}This package holds the shared library.")
+set(CPACK_DEBIAN_QUV_RUNTIME_DESCRIPTION "${quv_runtime_summary}\n${quv_long_description}.\n${quv_runtime_holds}")
 set(CPACK_DEBIAN_QUV_RUNTIME_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# shlibs and symbols are written here rather than by CPack, which would
+# also write maintainer scripts that call ldconfig: it runs from the
+# package's trigger instead, as distributions do it today.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/shlibs.in ${PROJECT_BINARY_DIR}/debian/shlibs @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/symbols.in ${PROJECT_BINARY_DIR}/debian/symbols @ONLY)
-# ldconfig runs from a trigger, as distributions do it today.  CPack
-# would write maintainer scripts that call it; these do nothing instead.
 set(CPACK_DEBIAN_QUV_RUNTIME_PACKAGE_CONTROL_EXTRA
-    ${CMAKE_CURRENT_LIST_DIR}/debian/triggers ${PROJECT_BINARY_DIR}/debian/symbols
-    ${CMAKE_CURRENT_LIST_DIR}/debian/postinst ${CMAKE_CURRENT_LIST_DIR}/debian/postrm)
+    ${CMAKE_CURRENT_LIST_DIR}/debian/triggers ${PROJECT_BINARY_DIR}/debian/shlibs ${PROJECT_BINARY_DIR}/debian/symbols)
 
 set(CPACK_DEBIAN_QUV_DEVELOPMENT_PACKAGE_NAME ${QUV_DEB_DEV})
 set(CPACK_DEBIAN_QUV_DEVELOPMENT_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
-set(CPACK_DEBIAN_QUV_DEVELOPMENT_DESCRIPTION "RFC 1982 serial number comparison - development files\n\
-${quv_deb_long_description}This package holds the header, the CMake package, the pkg-config file and\n\
-the manual pages.")
+set(CPACK_DEBIAN_QUV_DEVELOPMENT_DESCRIPTION
+    "${quv_development_summary}\n${quv_long_description}.\n${quv_development_holds}")
 set(CPACK_DEBIAN_QUV_DEVELOPMENT_PACKAGE_DEPENDS "${QUV_DEB_RUNTIME} (= ${QUV_DEB_VERSION})")
 
-# The source release: the tree as committed, without build trees or
-# anything a build or an editor leaves.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME quv-${PROJECT_VERSION})
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" quv_source_regex "${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "^${quv_source_regex}/\\.git(/|$)" "^${quv_source_regex}/build/"
-                              "^${quv_source_regex}/out/" "^${quv_source_regex}/CMakeUserPresets\\.json$" "~$" "\\.swp$")
+# RPMs, one for each install component, with the dependencies and
+# provides that rpmbuild finds in the files.
+set(QUV_RPM_RUNTIME quv)
+set(QUV_RPM_DEVEL quv-devel)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE ${QUV_PACKAGE_RELEASE})
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_URL "https://quv.invalid/")
+set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
+set(CPACK_RPM_COMPRESSION_TYPE xz)
+set(CPACK_RPM_QUV_RUNTIME_PACKAGE_NAME ${QUV_RPM_RUNTIME})
+set(CPACK_RPM_QUV_RUNTIME_PACKAGE_SUMMARY "${quv_runtime_summary}")
+set(CPACK_RPM_QUV_RUNTIME_PACKAGE_DESCRIPTION "${quv_long_description}\n${quv_runtime_holds}")
+set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_NAME ${QUV_RPM_DEVEL})
+set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_SUMMARY "${quv_development_summary}")
+set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_DESCRIPTION "${quv_long_description}\n${quv_development_holds}")
+set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_REQUIRES "${QUV_RPM_RUNTIME}%{?_isa} = ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE}")
+# Directories that the system already owns.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man /usr/share/man/man3
+                                                  /usr/lib64/cmake /usr/lib64/pkgconfig /usr/include)
+# rpmbuild stamps the packages with SOURCE_DATE_EPOCH too: the build time,
+# the host and every file's time.
+set(CPACK_RPM_SPEC_MORE_DEFINE
+    "%define packager ${CPACK_PACKAGE_CONTACT}
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible
+%define source_date_epoch_from_changelog 0")
+set(quv_rpm_changelog ${PROJECT_BINARY_DIR}/rpm/changelog)
+string(TIMESTAMP quv_rpm_date "%a %b %d %Y" UTC)
+
+set(QUV_SOURCE_DATE_RFC2822 "")
+if(QUV_PACKAGE_DEBIAN OR QUV_PACKAGE_RPM)
+  # string(TIMESTAMP) reads SOURCE_DATE_EPOCH too.
+  set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  set(ENV{SOURCE_DATE_EPOCH} ${QUV_SOURCE_DATE_EPOCH})
+  string(TIMESTAMP QUV_SOURCE_DATE_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  string(TIMESTAMP quv_rpm_date "%a %b %d %Y" UTC)
+  set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+endif()
 
 if(QUV_PACKAGE_DEBIAN)
   set(quv_deb_doc ${PROJECT_BINARY_DIR}/debian/doc)
@@ -89,16 +140,44 @@ if(QUV_PACKAGE_DEBIAN)
     else()
       set(package ${QUV_DEB_DEV})
     endif()
+    # Each package has its copyright file and both changelogs (Debian
+    # policy 12.7).
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${quv_deb_doc}/changelog.Debian.gz
-            DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+                  ${quv_deb_doc}/changelog.gz DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${package}
+            COMPONENT ${component})
     # Each warning lintian is told to keep quiet about, with its reason.
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/${package}.lintian-overrides
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/${package}.lintian-overrides
+                   ${PROJECT_BINARY_DIR}/debian/${package}.lintian-overrides @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/debian/${package}.lintian-overrides
             DESTINATION ${QUV_INSTALL_DATAROOTDIR}/lintian/overrides
             RENAME ${package}
             COMPONENT ${component})
   endforeach()
-  install(FILES ${quv_deb_doc}/changelog.gz DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${QUV_DEB_DEV}
-          COMPONENT quv_development)
+  include(${PROJECT_SOURCE_DIR}/release/dist.cmake)
 endif()
 
+if(QUV_PACKAGE_RPM)
+  # The licence goes in /usr/share/licenses/quv (%license), the changelog
+  # in the documentation of both packages.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QUV_INSTALL_DATAROOTDIR}/licenses/${QUV_RPM_RUNTIME}
+          COMPONENT quv_runtime)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QUV_INSTALL_DATAROOTDIR}/licenses/${QUV_RPM_DEVEL}
+          COMPONENT quv_development)
+  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${QUV_RPM_RUNTIME}
+          COMPONENT quv_runtime)
+  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${QUV_RPM_DEVEL}
+          COMPONENT quv_development)
+  set(CPACK_RPM_QUV_RUNTIME_USER_FILELIST "%license /usr/share/licenses/${QUV_RPM_RUNTIME}/LICENSE"
+                                          "%doc /usr/share/doc/${QUV_RPM_RUNTIME}/CHANGELOG.md")
+  set(CPACK_RPM_QUV_DEVELOPMENT_USER_FILELIST "%license /usr/share/licenses/${QUV_RPM_DEVEL}/LICENSE"
+                                              "%doc /usr/share/doc/${QUV_RPM_DEVEL}/CHANGELOG.md")
+  file(WRITE ${quv_rpm_changelog}
+       "* ${quv_rpm_date} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE}\n"
+       "- Packages of quv ${PROJECT_VERSION}, built with CPack from the upstream sources as they stand;\n"
+       "  see CHANGELOG.md for what quv itself changed.\n")
+  set(CPACK_RPM_CHANGELOG_FILE ${quv_rpm_changelog})
+endif()
+
+# The source tarball is release/source-tarball.sh's, not CPack's.
+set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Build settings for quv's own targets, set per target: how its
 # libraries are built, and the warnings and sanitizers for everything.
 

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // Serial number comparison, RFC 1982 with SERIAL_BITS = 32.
 //
 // Everything is decided by the forward distance d = a - b, taken in

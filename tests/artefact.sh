@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Checks on the built library, as a distribution or a linker sees it.
 #
 #   artefact.sh symbols    LIB                 exports exactly the six names

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 #ifndef QUV_TESTS_C_ABI_H
 #define QUV_TESTS_C_ABI_H
 

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /* A caller built with another default calling convention: with -mrtd
  * (GCC on 32-bit x86) every function that the caller declares without a
  * convention of its own pops its arguments itself.  The header pins the

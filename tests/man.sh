@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # man.sh HEADER PAGES: the manual pages say what the header says.
 #
 # Every function the header declares has a page in PAGES (the page itself

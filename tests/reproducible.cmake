@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # cmake -P script: copy the source tree to two different paths, build the
 # library in each with the same configuration, and require the same bytes.
 #

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * Reference relations written straight from RFC 1982, section 3.2, for
  * SERIAL_BITS = 32, in 64-bit arithmetic so that nothing wraps:

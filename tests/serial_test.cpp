@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // Behaviour of the six comparisons on the cases that matter, and the
 // properties that hold for every pair, against RFC 1982.
 

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // Sweeps of the difference d = a - b against the RFC 1982 reference.
 //
 // QUV_SWEEP chooses how much is swept (the build sets the default, the

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /*
  * The six library results for one pair, packed with the same bits as
  * rfc1982_mask().  A result that is neither 0 nor 1 sets VERDICT_BAD, a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Common part of the cross toolchain files: Debian's cross compilers
 # (g++-<triple>) and their target libraries under /usr/<triple>, with the
 # target's programs run by qemu user-mode emulation (qemu-user), so that

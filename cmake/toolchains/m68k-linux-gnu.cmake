@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # 32-bit big-endian Motorola 68000 family
 set(CMAKE_SYSTEM_PROCESSOR m68k)
 set(QUV_TRIPLE m68k-linux-gnu)

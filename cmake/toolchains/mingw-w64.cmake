@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Common part of the Windows toolchain files: Debian's MinGW-w64 cross
 # compilers (the posix thread model, so that std::thread works), and wine
 # to run the programs, with a prefix of its own in the build tree.

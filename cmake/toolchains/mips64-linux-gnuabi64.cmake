@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # 64-bit big-endian MIPS, n64
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(QUV_TRIPLE mips64-linux-gnuabi64)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # 64-bit big-endian SPARC V9
 set(CMAKE_SYSTEM_PROCESSOR sparc64)
 set(QUV_TRIPLE sparc64-linux-gnu)

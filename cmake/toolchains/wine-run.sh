@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # wine-run.sh PROGRAM [ARG...]: run a Windows program under wine, as the
 # emulator for ctest and the test scripts.
 #

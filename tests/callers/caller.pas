@@ -1,3 +1,5 @@
+{ SPDX-FileCopyrightText: 2026 The quv developers }
+{ SPDX-License-Identifier: MIT }
 { Calls the six from Free Pascal, declared cdecl and external, linked
   against the installed shared library, and checks them against the table
   of vectors.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # callers.sh LANGUAGE LIBDIR VECTORS WORK: build the caller in LANGUAGE
 # (python, rust, pascal, fortran) against the installed shared library
 # in LIBDIR, and run it on the table of vectors.

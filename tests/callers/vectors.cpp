@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // Writes the table of vectors that the callers in other languages check:
 // one pair a line, "a b lt gt le ge eq ne" in decimal, each result from
 // the RFC 1982 reference.  Every pair of the edge values, then a sample

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # The shared library's ABI, held to a committed libabigail baseline:
 # abidiff fails on any change, an addition included.  The abi-baseline
 # target writes the baseline anew from this build, for a change that is

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Checks on the built library itself, read with the target's binutils.
 # A sanitized library carries the sanitizers' own data and symbols, so it
 # is not held to them.

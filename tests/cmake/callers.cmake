@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Callers in other languages: Python (ctypes), Rust, Free Pascal and
 # Fortran each declare the six in their own language, load the installed
 # shared library, and check it against one table of vectors that the RFC

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Install into a scratch prefix, then build and run small programs outside
 # this project against the installed tree (find_package and pkg-config)
 # and against the source tree (add_subdirectory).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # GoogleTest: the installed package when it fits the target, otherwise
 # built here from the sources (Debian's googletest package), as for
 # cross builds.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # The public header must compile on its own in every supported language
 # mode, with GCC and with Clang, pedantic and with warnings as errors.
 

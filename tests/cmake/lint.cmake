@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # Formatting and static analysis, run as tests so that one ctest run
 # covers them.  Each tool is needed once QUV_LINT is on.
 
@@ -43,3 +45,11 @@ quv_find_program(QUV_MAN man man-db -DQUV_LINT=OFF)
 add_test(NAME lint.man_width COMMAND sh -c "MANWIDTH=80 \"$1\" -l \"$2\" 2>&1 >/dev/null | grep . && exit 1; exit 0" sh
                                      ${QUV_MAN} ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
 set_tests_properties(lint.man_width PROPERTIES LABELS lint)
+
+# Every file says its licence and copyright (REUSE).  Outside a git
+# checkout reuse cannot tell a build tree from the sources: skipped.
+quv_find_program(QUV_REUSE reuse reuse -DQUV_LINT=OFF)
+add_test(NAME lint.reuse
+         COMMAND sh -c "git -C \"$2\" rev-parse --show-toplevel >/dev/null 2>&1 || { echo 'not a git checkout: skipped'; exit 77; }; \"$1\" --root \"$2\" lint"
+                 sh ${QUV_REUSE} ${PROJECT_SOURCE_DIR})
+set_tests_properties(lint.reuse PROPERTIES LABELS lint SKIP_RETURN_CODE 77)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # An MSVC-ABI program against the installed quv.lib: clang-cl compiles it
 # in MSVC mode and lld-link links it with no MinGW runtime at all.  Not
 # Microsoft's own cl.exe and link.exe, which do not run here.

@@ -1,25 +1,58 @@
-# The Debian packages: CPack builds them into a scratch folder, they are
-# checked there (fields, lintian), unpacked into an empty root, and the
-# C and C++ consumers are built and run against that root alone.
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# The release that the dist target writes (release/dist.cmake): the
+# Debian packages and the RPMs are checked (fields, lintian, rpmlint),
+# unpacked into empty roots, and the C and C++ consumers are built and run
+# against each root alone; the source tarball holds the tree, FetchContent
+# takes it in, and SHA256SUMS verifies.
 
 quv_find_program(QUV_DPKG_DEB dpkg-deb dpkg -DQUV_PACKAGE_DEBIAN=OFF)
 quv_find_program(QUV_LINTIAN lintian lintian -DQUV_PACKAGE_DEBIAN=OFF)
+quv_find_program(QUV_RPM rpm rpm -DQUV_PACKAGE_DEBIAN=OFF)
+quv_find_program(QUV_RPMBUILD rpmbuild rpm -DQUV_PACKAGE_DEBIAN=OFF)
+quv_find_program(QUV_RPMLINT rpmlint rpmlint -DQUV_PACKAGE_DEBIAN=OFF)
+quv_find_program(QUV_RPM2CPIO rpm2cpio rpm2cpio -DQUV_PACKAGE_DEBIAN=OFF)
+quv_find_program(QUV_SHA256SUM sha256sum coreutils -DQUV_PACKAGE_DEBIAN=OFF)
 
-set(quv_deb_dir ${CMAKE_CURRENT_BINARY_DIR}/debs)
-get_filename_component(quv_cmake_bin ${CMAKE_COMMAND} DIRECTORY)
+set(quv_roots ${CMAKE_CURRENT_BINARY_DIR}/roots)
 
-add_test(NAME package.build COMMAND ${quv_cmake_bin}/cpack -G DEB --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake -B
-                                    ${quv_deb_dir})
-add_test(NAME package.check COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${quv_deb_dir} ${QUV_DEB_VERSION})
+add_test(NAME package.deb COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${QUV_DIST_DIR} ${QUV_DEB_VERSION}
+                                  ${QUV_ABI_MINIMUM} ${quv_roots}/deb)
+set_tests_properties(package.deb PROPERTIES FIXTURES_SETUP quv_deb_root ENVIRONMENT
+                                            "DPKG_DEB=${QUV_DPKG_DEB};LINTIAN=${QUV_LINTIAN};READELF=${CMAKE_READELF}")
+add_test(NAME package.rpm COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/rpm.sh ${QUV_DIST_DIR} ${PROJECT_VERSION}
+                                  ${PROJECT_SOURCE_DIR}/release/quv.rpmlintrc ${quv_roots}/rpm)
+set_tests_properties(package.rpm PROPERTIES FIXTURES_SETUP quv_rpm_root ENVIRONMENT
+                                            "RPM=${QUV_RPM};RPMLINT=${QUV_RPMLINT};RPM2CPIO=${QUV_RPM2CPIO}")
+
 # The same consumers as install.consume (tests/cmake/consume.cmake), of
-# the unpacked root instead of an install of this build.
-add_test(NAME package.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args}
-                                      -DINSTALLED_PREFIX=${quv_deb_dir}/root${CMAKE_INSTALL_PREFIX} -DSYSROOT=${quv_deb_dir}/root
-                                      -DWORK_DIR=${quv_deb_dir}/consume -P
-                                      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+# an unpacked root instead of an install of this build.
+foreach(format deb rpm)
+  if(format STREQUAL "rpm")
+    set(libdir -DLIBDIR=lib64)
+  else()
+    set(libdir "")
+  endif()
+  add_test(NAME package.${format}_consume
+           COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${libdir} -DINSTALLED_PREFIX=${quv_roots}/${format}/usr
+                   -DSYSROOT=${quv_roots}/${format} -DWORK_DIR=${quv_roots}/${format}-consume -P
+                   ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+  set_tests_properties(package.${format}_consume PROPERTIES FIXTURES_REQUIRED quv_${format}_root)
+endforeach()
 
-set_tests_properties(package.build PROPERTIES FIXTURES_SETUP quv_debs)
-set_tests_properties(package.check PROPERTIES FIXTURES_SETUP quv_root FIXTURES_REQUIRED quv_debs)
-set_tests_properties(package.consume PROPERTIES FIXTURES_REQUIRED "quv_debs;quv_root")
-set_tests_properties(package.check PROPERTIES ENVIRONMENT "DPKG_DEB=${QUV_DPKG_DEB};LINTIAN=${QUV_LINTIAN}")
-set_tests_properties(package.build package.check package.consume PROPERTIES LABELS package RUN_SERIAL ON)
+# The source tarball holds exactly the files that git tracks.
+add_test(NAME package.source COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/source.sh ${PROJECT_SOURCE_DIR}
+                                     ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz)
+set_tests_properties(package.source PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME package.fetchcontent
+         COMMAND ${CMAKE_COMMAND} -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION}
+                 -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/fetchcontent -DGENERATOR=${CMAKE_GENERATOR}
+                 -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -P
+                 ${CMAKE_CURRENT_SOURCE_DIR}/fetchcontent/fetch.cmake)
+# SHA256SUMS lists every artefact, and each one verifies.
+add_test(NAME package.sums
+         COMMAND sh -c "cd \"$1\" && ls | grep -vx SHA256SUMS >.listed && sed 's/^[0-9a-f]*  //' SHA256SUMS | diff .listed - && rm .listed && \"$2\" -c SHA256SUMS"
+                 sh ${QUV_DIST_DIR} ${QUV_SHA256SUM})
+
+set_tests_properties(package.deb package.rpm package.deb_consume package.rpm_consume package.source
+                     package.fetchcontent package.sums PROPERTIES LABELS package)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # The programs that the checks run.  Each group of checks names what it
 # needs as it is set up; configure then stops once, naming every program
 # that is missing, with the Debian package that has it and the option

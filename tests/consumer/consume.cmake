@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # cmake -P script: install a built quv into WORK_DIR/prefix, then build
 # and run the consumer programs against it: C++ through find_package, C
 # through pkg-config, and a library of the user's own that uses quv and

@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /* A C user of the installed library.  Built once with the header, using
  * pkg-config's flags, and once with OWN_DECLARATIONS, declaring the six
  * itself as a caller in another language would. */

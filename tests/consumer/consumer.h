@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /* Shared by the consumer programs: every pair from a grid of boundary and
  * spread values, checked against the RFC 1982 reference. */
 #ifndef QUV_CONSUMER_H

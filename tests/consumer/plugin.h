@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /* A library of a quv user, built with hidden visibility, that exports
  * one function of its own and uses quv inside.  Linked with a static
  * quv, it must not hand the six on to its own users. */

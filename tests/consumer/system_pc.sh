@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # system_pc.sh CMAKE BUILD WORK PKG_CONFIG LIBDIR: install BUILD with the
 # prefix /usr into WORK with DESTDIR, as a package build does, and require
 # quv.pc to give no more than a library in /usr needs: -lquv alone where

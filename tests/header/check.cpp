@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 // The public header on its own, in a strict C++ mode, and one call of
 // each function.
 #include <quv/serial.h>

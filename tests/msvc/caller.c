@@ -1,3 +1,5 @@
+/* SPDX-FileCopyrightText: 2026 The quv developers */
+/* SPDX-License-Identifier: MIT */
 /* An MSVC-ABI program: compiled by clang-cl in MSVC mode, so that the
  * header's MSVC branch is the one compiled, and linked by lld-link against
  * quv.lib alone, with no C runtime at all.  It checks the six on every

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
 # msvc.sh CMAKE BUILD WORK TARGET CLANG_CL LLD_LINK KERNEL32 TESTS EMULATOR...
 #
 # Installs the Windows build BUILD into WORK/prefix, then builds the

@@ -1,0 +1,68 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# rpm.sh DIST VERSION RPMLINTRC ROOT: checks on the RPMs in DIST, then
+# unpacks both into ROOT for the consumers.
+#
+#   - quv holds /usr/lib64/libquv.so.1*, and provides the SONAME and its
+#     version node as rpmbuild finds them;
+#   - quv-devel requires exactly this quv, and holds the header, the link
+#     libquv.so, quv.pc, the CMake package and the manual pages;
+#   - both say License: MIT, and carry the licence and the changelog;
+#   - rpmlint finds no error, with the filters of RPMLINTRC.
+#
+# RPM, RPMLINT and RPM2CPIO name the programs.
+set -eu
+dir=$1 version=$2 rpmlintrc=$3 root=$4
+RPM=${RPM:-rpm}
+RPMLINT=${RPMLINT:-rpmlint}
+RPM2CPIO=${RPM2CPIO:-rpm2cpio}
+
+fail() {
+	echo "FAIL: $*" >&2
+	exit 1
+}
+
+mkdir -p "$(dirname "$root")"
+runtime=$(ls "$dir"/quv-"$version"-1.*.rpm) || fail "no quv package"
+devel=$(ls "$dir"/quv-devel-"$version"-1.*.rpm) || fail "no quv-devel package"
+
+query() { "$RPM" -qp "$@" 2>/dev/null; }
+has() {
+	echo "$2" | grep -Eq "$3" || fail "$(basename "$1"): no $4 matching '$3'"
+}
+runtime_files=$(query -l "$runtime")
+devel_files=$(query -l "$devel")
+provides=$(query --provides "$runtime")
+echo "quv provides: $(echo $provides)"
+has "$runtime" "$provides" '^libquv\.so\.1\(\)\(64bit\)$' provide
+has "$runtime" "$provides" '^libquv\.so\.1\(QUV_1\.0\)\(64bit\)$' provide
+has "$runtime" "$runtime_files" '^/usr/lib64/libquv\.so\.1$' file
+has "$runtime" "$runtime_files" "^/usr/lib64/libquv\\.so\\.$version\$" file
+has "$runtime" "$runtime_files" '^/usr/share/licenses/quv/LICENSE$' file
+has "$runtime" "$runtime_files" '^/usr/share/doc/quv/CHANGELOG\.md$' file
+! echo "$runtime_files" | grep -Eq '^/usr/(include|lib64/libquv\.so$)' || fail "quv holds development files"
+requires=$(query --requires "$devel")
+echo "quv-devel requires: $(echo $requires)"
+has "$devel" "$requires" "^quv\\(x86-64\\) = $version-1\$" requirement
+for file in /usr/include/quv/serial.h /usr/lib64/libquv.so /usr/lib64/pkgconfig/quv.pc \
+	/usr/lib64/cmake/quv/quvConfig.cmake /usr/share/man/man3/quv_serial_lt.3.gz /usr/share/licenses/quv-devel/LICENSE; do
+	has "$devel" "$devel_files" "^$file\$" file
+done
+for rpm in "$runtime" "$devel"; do
+	[ "$(query --queryformat '%{LICENSE}' "$rpm")" = MIT ] || fail "$(basename "$rpm"): License is not MIT"
+	query --changelog "$rpm" | grep -q "$version-1" || fail "$(basename "$rpm"): no changelog"
+done
+echo "files, provides, requires, licence and changelog as they should be"
+
+# rpmlint warns when run as root; that is not about the packages.
+"$RPMLINT" -r "$rpmlintrc" "$runtime" "$devel" | tee "$root.rpmlint"
+! grep -q ': E: ' "$root.rpmlint" || fail "rpmlint reports errors"
+echo "rpmlint: no errors"
+
+rm -rf "$root"
+mkdir -p "$root"
+for rpm in "$runtime" "$devel"; do
+	(cd "$root" && "$RPM2CPIO" "$rpm" | cpio -idm --quiet)
+done
+echo "unpacked into $root"
