@@ -116,7 +116,6 @@ set(CPACK_RPM_SPEC_MORE_DEFINE
 %define _buildhost reproducible
 %define source_date_epoch_from_changelog 0")
 set(quv_rpm_changelog ${PROJECT_BINARY_DIR}/rpm/changelog)
-string(TIMESTAMP quv_rpm_date "%a %b %d %Y" UTC)
 
 set(QUV_SOURCE_DATE_RFC2822 "")
 if(QUV_PACKAGE_DEBIAN OR QUV_PACKAGE_RPM)

@@ -7,13 +7,7 @@
 #     CXX_COMPILER, BUILD_TYPE, LIBRARY (the shared library, unstripped),
 #     DEB_RUNTIME (the name of its package).
 
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    list(JOIN ARGV " " command)
-    message(FATAL_ERROR "failed (${rc}): ${command}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/QuvRun.cmake)
 
 # Everything below stamps what it writes with the release's time.
 set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
@@ -24,19 +18,19 @@ file(REMOVE_RECURSE ${scratch})
 
 # The Debian packages, from this build, and the debug symbols of the
 # library that libquv1 holds stripped.
-run(${CPACK} -G DEB --config ${BINARY_DIR}/CPackConfig.cmake -B ${scratch}/deb)
+quv_run(${CPACK} -G DEB --config ${BINARY_DIR}/CPackConfig.cmake -B ${scratch}/deb)
 file(GLOB runtime ${scratch}/deb/${DEB_RUNTIME}_*.deb)
-run(sh ${SOURCE_DIR}/release/dbgsym.sh ${LIBRARY} ${runtime} ${scratch}/deb)
+quv_run(sh ${SOURCE_DIR}/release/dbgsym.sh ${LIBRARY} ${runtime} ${scratch}/deb)
 file(GLOB debs ${scratch}/deb/*.deb ${scratch}/deb/*.ddeb)
 
 # The RPMs, from a build of the same tree in Fedora's layout.
 set(rpm_build ${scratch}/rpm-build)
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${rpm_build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+quv_run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${rpm_build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib64
     -DCMAKE_INSTALL_SO_NO_EXE=OFF -DQUV_PACKAGE_RPM=ON
     -DQUV_MAN_GZIP=ON -DBUILD_TESTING=OFF)
-run(${CMAKE_COMMAND} --build ${rpm_build})
-run(${CPACK} -G RPM --config ${rpm_build}/CPackConfig.cmake -B ${scratch}/rpm)
+quv_run(${CMAKE_COMMAND} --build ${rpm_build})
+quv_run(${CPACK} -G RPM --config ${rpm_build}/CPackConfig.cmake -B ${scratch}/rpm)
 file(GLOB rpms ${scratch}/rpm/*.rpm)
 
 foreach(file ${debs} ${rpms})
@@ -45,7 +39,7 @@ foreach(file ${debs} ${rpms})
 endforeach()
 
 # The source tarball.
-run(sh ${SOURCE_DIR}/release/source-tarball.sh ${SOURCE_DIR} ${DIST_DIR} ${VERSION})
+quv_run(sh ${SOURCE_DIR}/release/source-tarball.sh ${SOURCE_DIR} ${DIST_DIR} ${VERSION})
 
 # SHA256SUMS, in sha256sum's format, one line an artefact.
 file(GLOB artefacts RELATIVE ${DIST_DIR} ${DIST_DIR}/*)

@@ -8,13 +8,7 @@
 #     flags are used too), TOOLCHAIN_FILE (may be empty), LIBRARY (the
 #     library's file name).
 
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_QUIET)
-  if(NOT rc EQUAL 0)
-    list(JOIN ARGV " " command)
-    message(FATAL_ERROR "failed (${rc}): ${command}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
@@ -54,8 +48,8 @@ foreach(tree one/quv a-longer-second-path/quv-copy)
     get_filename_component(dir ${source}/${file} DIRECTORY)
     file(COPY ${SOURCE_DIR}/${file} DESTINATION ${dir})
   endforeach()
-  run(${CMAKE_COMMAND} -S ${source} -B ${source}/build ${args})
-  run(${CMAKE_COMMAND} --build ${source}/build --target quv)
+  quv_run(${CMAKE_COMMAND} -S ${source} -B ${source}/build ${args})
+  quv_run(${CMAKE_COMMAND} --build ${source}/build --target quv)
   file(GLOB_RECURSE library ${source}/build/${LIBRARY})
   file(SHA256 ${library} hash)
   message(STATUS "${hash}  ${library}")
