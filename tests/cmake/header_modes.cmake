@@ -1,12 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
 # The public header must compile on its own in every supported language
-# mode, with GCC and with Clang, pedantic and with warnings as errors.
+# mode, with GCC and with Clang, pedantic and with warnings as errors.  A
+# cross build checks it with the target's own compilers as well, where the
+# header takes the target's branches (cdecl on 32-bit x86, __declspec on
+# Windows).
 
 set(quv_header_flags -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror -pedantic-errors
                      -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
-foreach(family gcc clang)
-  if(family STREQUAL "gcc")
+set(quv_header_families gcc clang)
+if(CMAKE_CROSSCOMPILING)
+  set(quv_header_families target)
+  set(QUV_HEADER_CC_target ${CMAKE_C_COMPILER})
+  set(QUV_HEADER_CXX_target ${CMAKE_CXX_COMPILER})
+endif()
+foreach(family ${quv_header_families})
+  if(family STREQUAL "target")
+    # The target's compilers, set above.
+  elseif(family STREQUAL "gcc")
     find_program(QUV_HEADER_CC_gcc gcc)
     find_program(QUV_HEADER_CXX_gcc g++)
   else()

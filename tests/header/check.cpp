@@ -5,14 +5,15 @@
 #include <quv/serial.h>
 
 // Redeclaring with C linkage is ill-formed unless the header already gave
-// the six C linkage.
+// the six C linkage.  The export and convention macros are the header's,
+// which a redeclaration must repeat (a DLL import, cdecl on 32-bit x86).
 extern "C" {
-int32_t quv_serial_lt(uint32_t a, uint32_t b) noexcept;
-int32_t quv_serial_gt(uint32_t a, uint32_t b) noexcept;
-int32_t quv_serial_le(uint32_t a, uint32_t b) noexcept;
-int32_t quv_serial_ge(uint32_t a, uint32_t b) noexcept;
-int32_t quv_serial_eq(uint32_t a, uint32_t b) noexcept;
-int32_t quv_serial_ne(uint32_t a, uint32_t b) noexcept;
+QUV_API int32_t QUV_CALL quv_serial_lt(uint32_t a, uint32_t b) noexcept;
+QUV_API int32_t QUV_CALL quv_serial_gt(uint32_t a, uint32_t b) noexcept;
+QUV_API int32_t QUV_CALL quv_serial_le(uint32_t a, uint32_t b) noexcept;
+QUV_API int32_t QUV_CALL quv_serial_ge(uint32_t a, uint32_t b) noexcept;
+QUV_API int32_t QUV_CALL quv_serial_eq(uint32_t a, uint32_t b) noexcept;
+QUV_API int32_t QUV_CALL quv_serial_ne(uint32_t a, uint32_t b) noexcept;
 }
 
 static_assert(noexcept(quv_serial_lt(0, 0)), "quv_serial_lt is noexcept");
