@@ -8,34 +8,19 @@
  *
  * Nothing else is called but printf, which -mrtd leaves alone, since a
  * function of variable arguments cannot pop them. */
-#include "rfc1982.h"
+#include "verdict.h"
 
-#include <quv/serial.h>
 #include <stdio.h>
-
-static unsigned result_bit(int32_t result, unsigned bit, unsigned *odd)
-{
-	if (result != 0 && result != 1)
-		++*odd;
-	return result == 1 ? bit : 0u;
-}
-
-static unsigned verdict(uint32_t a, uint32_t b, unsigned *odd)
-{
-	return result_bit(quv_serial_lt(a, b), RFC1982_LT, odd) | result_bit(quv_serial_gt(a, b), RFC1982_GT, odd) |
-	       result_bit(quv_serial_le(a, b), RFC1982_LE, odd) | result_bit(quv_serial_ge(a, b), RFC1982_GE, odd) |
-	       result_bit(quv_serial_eq(a, b), RFC1982_EQ, odd) | result_bit(quv_serial_ne(a, b), RFC1982_NE, odd);
-}
 
 int main(void)
 {
 	static const uint32_t points[] = {0x00000000, 0x00000001, 0x3FFFFFFF, 0x40000000, 0x7FFFFFFF, 0x80000000,
 	                                  0x80000001, 0xBFFFFFFF, 0xC0000000, 0xFFFFFFFE, 0xFFFFFFFF, 0x12345678};
 	const unsigned n = sizeof points / sizeof points[0];
-	unsigned bad = 0, odd = 0;
+	unsigned bad = 0;
 	for (unsigned i = 0; i < n; ++i) {
 		for (unsigned j = 0; j < n; ++j) {
-			if (verdict(points[i], points[j], &odd) != rfc1982_mask(points[i], points[j]))
+			if (verdict(points[i], points[j]) != rfc1982_mask(points[i], points[j]))
 				++bad;
 		}
 	}
@@ -47,10 +32,11 @@ int main(void)
 	for (unsigned long k = 0; k < 10000000ul / 6; ++k) {
 		a = a * 1664525u + 1013904223u;
 		b += 0x40000001u;
-		if (verdict(a, b, &odd) != rfc1982_mask(a, b))
+		if (verdict(a, b) != rfc1982_mask(a, b))
 			++bad;
 		calls += 6;
 	}
-	printf("-mrtd caller: %lu calls; %u results disagree with RFC 1982, %u are neither 0 nor 1\n", calls, bad, odd);
-	return bad == 0 && odd == 0 ? 0 : 1;
+	/* A result other than 0 or 1 sets VERDICT_BAD, so it disagrees too. */
+	printf("-mrtd caller: %lu calls; %u pairs disagree with RFC 1982\n", calls, bad);
+	return bad == 0 ? 0 : 1;
 }

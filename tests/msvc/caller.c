@@ -5,9 +5,7 @@
  * quv.lib alone, with no C runtime at all.  It checks the six on every
  * pair of the edge cases against the RFC 1982 reference, and writes what
  * it found with kernel32 alone. */
-#include "rfc1982.h"
-
-#include <quv/serial.h>
+#include "verdict.h"
 
 #if !defined(_MSC_VER) || !defined(_WIN32)
 #error "this caller is for the MSVC ABI"
@@ -27,34 +25,21 @@ static void say(const char *text)
 	WriteFile(GetStdHandle((unsigned long)-11), text, size, &written, 0);
 }
 
-static unsigned result_bit(int32_t result, unsigned bit, unsigned *odd)
-{
-	if (result != 0 && result != 1)
-		++*odd;
-	return result == 1 ? bit : 0u;
-}
-
 void __cdecl start(void)
 {
 	static const uint32_t points[] = {0x00000000, 0x00000001, 0x3FFFFFFF, 0x40000000, 0x7FFFFFFE,
 	                                  0x7FFFFFFF, 0x80000000, 0x80000001, 0xBFFFFFFF, 0xC0000000,
 	                                  0xFFFFFFFE, 0xFFFFFFFF, 0x12345678, 0x92345678, 0xDEADBEEF};
 	const unsigned n = sizeof points / sizeof points[0];
-	unsigned bad = 0, odd = 0;
+	unsigned bad = 0;
 	for (unsigned i = 0; i < n; ++i) {
 		for (unsigned j = 0; j < n; ++j) {
-			const uint32_t a = points[i], b = points[j];
-			const unsigned got = result_bit(quv_serial_lt(a, b), RFC1982_LT, &odd) |
-			                     result_bit(quv_serial_gt(a, b), RFC1982_GT, &odd) |
-			                     result_bit(quv_serial_le(a, b), RFC1982_LE, &odd) |
-			                     result_bit(quv_serial_ge(a, b), RFC1982_GE, &odd) |
-			                     result_bit(quv_serial_eq(a, b), RFC1982_EQ, &odd) |
-			                     result_bit(quv_serial_ne(a, b), RFC1982_NE, &odd);
-			if (got != rfc1982_mask(a, b))
+			/* A result other than 0 or 1 sets VERDICT_BAD: a mismatch. */
+			if (verdict(points[i], points[j]) != rfc1982_mask(points[i], points[j]))
 				++bad;
 		}
 	}
-	if (bad == 0 && odd == 0) {
+	if (bad == 0) {
 		say("MSVC-ABI caller: every pair agrees with RFC 1982\r\n");
 		ExitProcess(0);
 	}
