@@ -58,6 +58,8 @@ the manual pages.")
 set(QUV_DEB_RUNTIME libquv${PROJECT_VERSION_MAJOR})
 set(QUV_DEB_DEV libquv-dev)
 set(QUV_DEB_VERSION ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE})
+# In the order of CPACK_COMPONENTS_ALL: the package of each component.
+set(quv_deb_packages ${QUV_DEB_RUNTIME} ${QUV_DEB_DEV})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUV_PACKAGE_RELEASE})
@@ -90,6 +92,7 @@ set(CPACK_DEBIAN_QUV_DEVELOPMENT_PACKAGE_DEPENDS "${QUV_DEB_RUNTIME} (= ${QUV_DE
 # provides that rpmbuild finds in the files.
 set(QUV_RPM_RUNTIME quv)
 set(QUV_RPM_DEVEL quv-devel)
+set(quv_rpm_packages ${QUV_RPM_RUNTIME} ${QUV_RPM_DEVEL})
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE ${QUV_PACKAGE_RELEASE})
@@ -133,12 +136,7 @@ if(QUV_PACKAGE_DEBIAN)
   configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${quv_deb_doc}/changelog COPYONLY)
   quv_gzip(${quv_deb_doc}/changelog.Debian)
   quv_gzip(${quv_deb_doc}/changelog)
-  foreach(component quv_runtime quv_development)
-    if(component STREQUAL "quv_runtime")
-      set(package ${QUV_DEB_RUNTIME})
-    else()
-      set(package ${QUV_DEB_DEV})
-    endif()
+  foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL quv_deb_packages)
     # Each package has its copyright file and both changelogs (Debian
     # policy 12.7).
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${quv_deb_doc}/changelog.Debian.gz
@@ -156,20 +154,17 @@ if(QUV_PACKAGE_DEBIAN)
 endif()
 
 if(QUV_PACKAGE_RPM)
-  # The licence goes in /usr/share/licenses/quv (%license), the changelog
-  # in the documentation of both packages.
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QUV_INSTALL_DATAROOTDIR}/licenses/${QUV_RPM_RUNTIME}
-          COMPONENT quv_runtime)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QUV_INSTALL_DATAROOTDIR}/licenses/${QUV_RPM_DEVEL}
-          COMPONENT quv_development)
-  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${QUV_RPM_RUNTIME}
-          COMPONENT quv_runtime)
-  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${QUV_RPM_DEVEL}
-          COMPONENT quv_development)
-  set(CPACK_RPM_QUV_RUNTIME_USER_FILELIST "%license /usr/share/licenses/${QUV_RPM_RUNTIME}/LICENSE"
-                                          "%doc /usr/share/doc/${QUV_RPM_RUNTIME}/CHANGELOG.md")
-  set(CPACK_RPM_QUV_DEVELOPMENT_USER_FILELIST "%license /usr/share/licenses/${QUV_RPM_DEVEL}/LICENSE"
-                                              "%doc /usr/share/doc/${QUV_RPM_DEVEL}/CHANGELOG.md")
+  # Each package has the licence in /usr/share/licenses/<package>
+  # (%license) and the changelog in its documentation.
+  foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL quv_rpm_packages)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${QUV_INSTALL_DATAROOTDIR}/licenses/${package}
+            COMPONENT ${component})
+    install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DATAROOTDIR}/doc/${package}
+            COMPONENT ${component})
+    string(TOUPPER ${component} upper)
+    set(CPACK_RPM_${upper}_USER_FILELIST "%license /usr/share/licenses/${package}/LICENSE"
+                                         "%doc /usr/share/doc/${package}/CHANGELOG.md")
+  endforeach()
   file(WRITE ${quv_rpm_changelog}
        "* ${quv_rpm_date} ${CPACK_PACKAGE_CONTACT} - ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE}\n"
        "- Packages of quv ${PROJECT_VERSION}, built with CPack from the upstream sources as they stand;\n"
