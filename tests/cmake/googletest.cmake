@@ -25,7 +25,6 @@ if(NOT TARGET GTest::gtest_main)
   else()
     # Reported with the missing programs; QUV_GTEST_SOURCE_DIR may name
     # other sources.
-    set_property(GLOBAL APPEND PROPERTY QUV_MISSING_PROGRAMS
-                                        "GoogleTest (or its sources in QUV_GTEST_SOURCE_DIR)|googletest|-DBUILD_TESTING=OFF")
+    quv_missing("GoogleTest (or its sources in QUV_GTEST_SOURCE_DIR)" googletest -DBUILD_TESTING=OFF)
   endif()
 endif()

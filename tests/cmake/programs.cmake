@@ -5,11 +5,17 @@
 # that is missing, with the Debian package that has it and the option
 # that turns its checks off.
 
+# quv_missing(<what> <debian package> <option that turns it off>): note
+# something missing, for the report.
+function(quv_missing what package switch)
+  set_property(GLOBAL APPEND PROPERTY QUV_MISSING_PROGRAMS "${what}|${package}|${switch}")
+endfunction()
+
 # quv_find_program(<var> <program> <debian package> <option that turns it off>)
 function(quv_find_program var program package switch)
   find_program(${var} ${program})
   if(NOT ${var})
-    set_property(GLOBAL APPEND PROPERTY QUV_MISSING_PROGRAMS "${program}|${package}|${switch}")
+    quv_missing(${program} ${package} ${switch})
   endif()
 endfunction()
 
