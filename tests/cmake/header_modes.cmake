@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The public header must compile on its own in every supported language
 # mode, with GCC and with Clang, pedantic and with warnings as errors.  A
-# cross build checks it with the target's own compilers as well, where the
+# cross build checks it with the target's own compilers instead, where the
 # header takes the target's branches (cdecl on 32-bit x86, __declspec on
 # Windows).
 
