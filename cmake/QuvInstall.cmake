@@ -31,26 +31,42 @@ endforeach()
 
 set(QUV_CMAKE_DIR "${QUV_INSTALL_LIBDIR}/cmake/quv")
 
-install(
-  TARGETS quv
-  EXPORT quvTargets
-  LIBRARY DESTINATION ${QUV_INSTALL_LIBDIR}
-          COMPONENT quv_runtime
-          NAMELINK_COMPONENT quv_development
-  ARCHIVE DESTINATION ${QUV_INSTALL_LIBDIR} COMPONENT quv_development
-  RUNTIME DESTINATION ${QUV_INSTALL_BINDIR} COMPONENT quv_runtime
-  INCLUDES
-  DESTINATION ${QUV_INSTALL_INCLUDEDIR})
+# Each kind of library has an export file of its own, so that the shared
+# and the static library, installed into one prefix in either order, are
+# both found: quv-shared-targets.cmake and quv-static-targets.cmake.
+foreach(target ${QUV_LIBRARY_TARGETS})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set(kind shared)
+  else()
+    set(kind static)
+  endif()
+  # In the RPMs the static library has a package of its own.
+  if(kind STREQUAL "static" AND QUV_PACKAGE_RPM)
+    set(archive_component quv_static)
+  else()
+    set(archive_component quv_development)
+  endif()
+  install(
+    TARGETS ${target}
+    EXPORT quv-${kind}-targets
+    LIBRARY DESTINATION ${QUV_INSTALL_LIBDIR}
+            COMPONENT quv_runtime
+            NAMELINK_COMPONENT quv_development
+    ARCHIVE DESTINATION ${QUV_INSTALL_LIBDIR} COMPONENT ${archive_component}
+    RUNTIME DESTINATION ${QUV_INSTALL_BINDIR} COMPONENT quv_runtime
+    INCLUDES
+    DESTINATION ${QUV_INSTALL_INCLUDEDIR})
+  install(
+    EXPORT quv-${kind}-targets
+    NAMESPACE quv::
+    DESTINATION ${QUV_CMAKE_DIR}
+    COMPONENT quv_development)
+endforeach()
 install(FILES ${QUV_PUBLIC_HEADERS} DESTINATION ${QUV_INSTALL_INCLUDEDIR}/quv COMPONENT quv_development)
 if(QUV_MSVC_IMPORT_LIB)
   install(FILES ${QUV_MSVC_IMPORT_LIB} DESTINATION ${QUV_INSTALL_LIBDIR} COMPONENT quv_development)
 endif()
-
-install(
-  EXPORT quvTargets
-  NAMESPACE quv::
-  DESTINATION ${QUV_CMAKE_DIR}
-  COMPONENT quv_development)
 
 configure_package_config_file(
   ${PROJECT_SOURCE_DIR}/cmake/quvConfig.cmake.in ${PROJECT_BINARY_DIR}/quvConfig.cmake
@@ -72,15 +88,13 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(QUV_PC_${dir} "\${prefix}/${QUV_INSTALL_${dir}}")
   endif()
 endforeach()
-# quv.pc hands on the same definitions as quv::quv (QUV_STATIC for a
-# static library, none for a shared one).
-get_target_property(quv_definitions quv INTERFACE_COMPILE_DEFINITIONS)
-set(QUV_PC_CFLAGS "")
-if(quv_definitions)
-  foreach(definition ${quv_definitions})
-    string(APPEND QUV_PC_CFLAGS " -D${definition}")
-  endforeach()
-endif()
+# One quv.pc serves the shared and the static library: a static link
+# (pkg-config --static) gets QUV_STATIC, as quv::quv_static hands it on.
+set(QUV_PC_CFLAGS_PRIVATE "-DQUV_STATIC")
+# pkg-config splits its fields at spaces unless they are escaped.
+foreach(dir LIBDIR INCLUDEDIR)
+  string(REPLACE " " "\\ " QUV_PC_${dir} "${QUV_PC_${dir}}")
+endforeach()
 set(quv_pc_template ${PROJECT_BINARY_DIR}/pkgconfig/quv.pc.in)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${quv_pc_template} @ONLY)
 if(IS_ABSOLUTE "${QUV_INSTALL_LIBDIR}")
@@ -89,7 +103,7 @@ else()
   set(quv_pc_destination "\${CMAKE_INSTALL_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig")
 endif()
 install(
-  CODE "set(QUV_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+  CODE "string(REPLACE \" \" \"\\\\ \" QUV_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
 string(MD5 quv_pc_key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
 set(quv_pc_file \"${PROJECT_BINARY_DIR}/pkgconfig/\${quv_pc_key}/quv.pc\")
 configure_file(\"${quv_pc_template}\" \"\${quv_pc_file}\" @ONLY)

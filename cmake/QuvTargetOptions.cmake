@@ -2,20 +2,75 @@
 # SPDX-License-Identifier: MIT
 # Build settings for quv's own targets, set per target: how its
 # libraries are built, and the warnings and sanitizers for everything.
+# A flag goes only to a compiler or linker that takes it: options of the
+# GNU-style driver (gcc, clang, not cl or clang-cl) are checked once per
+# build, and the ELF linker's options reach ELF links alone.
+
+include(CheckCompilerFlag)
+include(CheckLinkerFlag)
 
 set(QUV_SANITIZE
     ""
     CACHE STRING "Comma-separated -fsanitize= list for quv's own targets (empty: none)")
 option(QUV_SANITIZE_IMPLICIT_CONVERSION "Also sanitize implicit conversions in the library" OFF)
 
+# GNU-style drivers: GCC, and Clang unless it is clang-cl.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+  set(QUV_GNU_DRIVER ON)
+else()
+  set(QUV_GNU_DRIVER OFF)
+endif()
+# No operating system: no shared libraries, no unwinder, nobody to read
+# the tables it would need.
+if(CMAKE_SYSTEM_NAME STREQUAL "Generic")
+  set(QUV_BARE_METAL ON)
+else()
+  set(QUV_BARE_METAL OFF)
+endif()
+
+# quv_compiler_flags(<out> <flag>...): those of the flags that the C++
+# compiler takes, each checked once.
+function(quv_compiler_flags out)
+  set(taken "")
+  foreach(flag ${ARGN})
+    string(MAKE_C_IDENTIFIER "QUV_CXX_HAS${flag}" var)
+    check_compiler_flag(CXX "${flag}" ${var})
+    if(${var})
+      list(APPEND taken "${flag}")
+    endif()
+  endforeach()
+  set(${out}
+      ${taken}
+      PARENT_SCOPE)
+endfunction()
+
+# quv_linker_flags(<out> <flag>...): likewise for the linker, with
+# LINKER: flags.
+function(quv_linker_flags out)
+  set(taken "")
+  foreach(flag ${ARGN})
+    string(MAKE_C_IDENTIFIER "QUV_LD_HAS${flag}" var)
+    check_linker_flag(CXX "${flag}" ${var})
+    if(${var})
+      list(APPEND taken "${flag}")
+    endif()
+  endforeach()
+  set(${out}
+      ${taken}
+      PARENT_SCOPE)
+endfunction()
+
 # quv_target_options(<target> [LIBRARY])
 function(quv_target_options target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "LIBRARY" "" "")
-  set(gnu_like "$<OR:$<COMPILE_LANG_AND_ID:C,GNU,Clang>,$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>>")
+  # The front end decides the spelling: -W for a GNU-style driver, /W4
+  # for cl and clang-cl, whose -Wall is every warning there is.
+  set(gnu_c "$<AND:$<COMPILE_LANGUAGE:C>,$<C_COMPILER_ID:GNU,Clang>,$<NOT:$<STREQUAL:${CMAKE_C_COMPILER_FRONTEND_VARIANT},MSVC>>>")
+  set(gnu_cxx "$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU,Clang>,$<NOT:$<STREQUAL:${CMAKE_CXX_COMPILER_FRONTEND_VARIANT},MSVC>>>")
+  set(msvc_style "$<OR:$<AND:$<COMPILE_LANGUAGE:C>,$<STREQUAL:${CMAKE_C_COMPILER_FRONTEND_VARIANT},MSVC>>,$<AND:$<COMPILE_LANGUAGE:CXX>,$<STREQUAL:${CMAKE_CXX_COMPILER_FRONTEND_VARIANT},MSVC>>>")
   target_compile_options(
-    ${target}
-    PRIVATE
-      "$<${gnu_like}:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>")
+    ${target} PRIVATE "$<$<OR:${gnu_c},${gnu_cxx}>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>"
+                      "$<${msvc_style}:/W4>")
   if(QUV_SANITIZE)
     set(flags -fsanitize=${QUV_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     if(arg_LIBRARY AND QUV_SANITIZE_IMPLICIT_CONVERSION)
@@ -31,41 +86,69 @@ endfunction()
 # and called, the same way.
 function(quv_library_options target)
   target_compile_features(${target} PRIVATE cxx_std_17)
-  set_target_properties(
-    ${target}
-    PROPERTIES CXX_EXTENSIONS OFF
-               POSITION_INDEPENDENT_CODE ON
-               CXX_VISIBILITY_PRESET hidden
-               VISIBILITY_INLINES_HIDDEN ON)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+  # Position-independent wherever code can be: AVR has no such code, and
+  # its compiler warns of -fPIC.
+  if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "avr")
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(NOT QUV_GNU_DRIVER)
+    return()
+  endif()
+
+  # The build's own paths stay out of the objects and the debug
+  # information, so that a build at another path gives the same bytes.
+  # The link needs them too: with -flto (as Fedora builds) the debug
+  # information is written there, and names the folder of the link.
+  # Compilers older than GCC 8 (avr-gcc 5.4) know the debug map alone.
+  # (The check takes a path of no meaning: a real one may hold spaces.)
+  quv_compiler_flags(prefix_map -ffile-prefix-map=/quv=.)
+  if(prefix_map)
+    set(prefix_map -ffile-prefix-map)
+  else()
+    set(prefix_map -fdebug-prefix-map)
+  endif()
+  set(prefix_maps ${prefix_map}=${PROJECT_SOURCE_DIR}=. ${prefix_map}=${PROJECT_BINARY_DIR}=.)
+  target_compile_options(${target} PRIVATE ${prefix_maps})
+
+  if(QUV_BARE_METAL)
+    # Six leaf functions that cannot throw, with nothing on the target to
+    # unwind them: the archive holds their code alone.
+    quv_compiler_flags(no_tables -fno-exceptions -fno-unwind-tables -fno-asynchronous-unwind-tables)
+    target_compile_options(${target} PRIVATE ${no_tables})
+  endif()
+
+  if(NOT type STREQUAL "SHARED_LIBRARY")
+    return()
+  endif()
+  target_link_options(${target} PRIVATE ${prefix_maps})
+  if(NOT APPLE)
     # Calls between the library's own exported functions bind inside the
     # library, so quv_serial_le and quv_serial_ge inline their callees
     # rather than calling them through the PLT.  Interposing one of the
-    # six does not change what the others return.
-    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    # six does not change what the others return.  (Mach-O binds them
+    # inside the library already, and clang there calls the flag unused.)
+    quv_compiler_flags(interposition -fno-semantic-interposition)
+    target_compile_options(${target} PRIVATE ${interposition})
+  endif()
+  if(WIN32)
+    # A DLL's header holds the time of the link unless told otherwise.
+    quv_linker_flags(no_timestamp LINKER:--no-insert-timestamp)
+    target_link_options(${target} PRIVATE ${no_timestamp})
+  elseif(NOT APPLE)
     # The unit uses nothing from the C++ runtime: record no dependency on
-    # it, and refuse undefined symbols.
-    target_link_options(${target} PRIVATE LINKER:--as-needed)
-    # The build's own paths stay out of the objects and the debug
-    # information, so that a build at another path gives the same bytes.
-    # The link needs them too: with -flto (as Fedora builds) the debug
-    # information is written there, and names the folder of the link.
-    set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-    target_compile_options(${target} PRIVATE ${prefix_maps})
-    target_link_options(${target} PRIVATE ${prefix_maps})
-    if(WIN32)
-      # A DLL's header holds the time of the link unless told otherwise.
-      target_link_options(${target} PRIVATE LINKER:--no-insert-timestamp)
-    elseif(NOT APPLE)
-      # What distributions' hardening checks ask of a shared object:
-      # read-only relocations, bound at load, a stack that is not
-      # executable, and a build-id.
-      target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
-                          LINKER:--build-id=sha1)
-      # A DLL cannot have undefined symbols; on ELF, refuse them too.
-      if(NOT QUV_SANITIZE)
-        target_link_options(${target} PRIVATE LINKER:-z,defs)
-      endif()
+    # it.  And what distributions' hardening checks ask of an ELF shared
+    # object: read-only relocations, bound at load, a stack that is not
+    # executable, and a build-id.
+    quv_linker_flags(elf_flags LINKER:--as-needed LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
+                     LINKER:--build-id=sha1)
+    target_link_options(${target} PRIVATE ${elf_flags})
+    # A DLL cannot have undefined symbols; on ELF, refuse them too.
+    if(NOT QUV_SANITIZE)
+      quv_linker_flags(defs LINKER:-z,defs)
+      target_link_options(${target} PRIVATE ${defs})
     endif()
   endif()
 endfunction()

@@ -48,6 +48,8 @@
 
 #include <stdint.h>
 
+#include "quv/version.h"
+
 /*
  * QUV_API marks the six for export from the shared library and, on
  * Windows, for import by its users.  A static build defines QUV_STATIC,
@@ -91,11 +93,20 @@
 #define QUV_CONST
 #endif
 
-#ifdef __cplusplus
+/*
+ * QUV_NOEXCEPT tells C++ callers that the six throw nothing.  noexcept is
+ * a keyword from C++11 on (MSVC 2015 and later, whatever __cplusplus
+ * says); C and C++98/03 callers get no specification, which for
+ * functions with C linkage means the same.
+ */
+#if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSC_VER) && _MSC_VER >= 1900))
 #define QUV_NOEXCEPT noexcept
-extern "C" {
 #else
 #define QUV_NOEXCEPT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
 #endif
 
 /* quv_serial_lt: 1 if a is earlier than b, that is d > 0x80000000;

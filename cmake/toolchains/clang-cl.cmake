@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# 64-bit Windows the MSVC way, built on Linux without Visual Studio or a
+# Windows SDK: clang-cl, the cl-compatible driver that Visual Studio also
+# ships, for x86_64-pc-windows-msvc, and LLVM's lld-link (Debian's
+# clang-tools-14 and lld).  The library needs nothing but clang's own
+# <stdint.h>, so it is compiled freestanding, and the DLL is linked with
+# no C runtime and no entry point.  Its programs run under wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+
+find_program(QUV_CLANG_CL NAMES clang-cl clang-cl-14)
+find_program(QUV_LLD_LINK NAMES lld-link lld-link-14)
+if(NOT QUV_CLANG_CL OR NOT QUV_LLD_LINK)
+  message(FATAL_ERROR "clang-cl or lld-link not found: install Debian's clang-tools-14 and lld")
+endif()
+set(CMAKE_C_COMPILER ${QUV_CLANG_CL})
+set(CMAKE_CXX_COMPILER ${QUV_CLANG_CL})
+set(CMAKE_C_COMPILER_TARGET x86_64-pc-windows-msvc)
+set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
+set(CMAKE_LINKER ${QUV_LLD_LINK})
+find_program(QUV_LLVM_RC NAMES llvm-rc llvm-rc-14)
+find_program(QUV_LLVM_MT NAMES llvm-mt llvm-mt-14)
+if(QUV_LLVM_RC)
+  set(CMAKE_RC_COMPILER ${QUV_LLVM_RC})
+endif()
+if(QUV_LLVM_MT)
+  set(CMAKE_MT ${QUV_LLVM_MT})
+endif()
+
+# /clang: hands an option to clang itself; /GS- asks for no security
+# cookie from the C runtime there is not.
+set(CMAKE_C_FLAGS_INIT "/clang:-ffreestanding /GS-")
+set(CMAKE_CXX_FLAGS_INIT "/clang:-ffreestanding /GS-")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "/NODEFAULTLIB /NOENTRY")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "/NODEFAULTLIB")
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+# Nothing of the SDK's import libraries either (kernel32.lib and the
+# rest, which CMake names for every MSVC link).
+set(CMAKE_C_STANDARD_LIBRARIES
+    ""
+    CACHE STRING "Libraries linked into every C program and DLL")
+set(CMAKE_CXX_STANDARD_LIBRARIES
+    ""
+    CACHE STRING "Libraries linked into every C++ program and DLL")

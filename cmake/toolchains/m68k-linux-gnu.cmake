@@ -1,7 +1,0 @@
-# SPDX-FileCopyrightText: 2026 The quv developers
-# SPDX-License-Identifier: MIT
-# 32-bit big-endian Motorola 68000 family
-set(CMAKE_SYSTEM_PROCESSOR m68k)
-set(QUV_TRIPLE m68k-linux-gnu)
-set(QUV_QEMU qemu-m68k)
-include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

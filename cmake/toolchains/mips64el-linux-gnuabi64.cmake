@@ -1,7 +1,0 @@
-# SPDX-FileCopyrightText: 2026 The quv developers
-# SPDX-License-Identifier: MIT
-# 64-bit little-endian MIPS, n64
-set(CMAKE_SYSTEM_PROCESSOR mips64el)
-set(QUV_TRIPLE mips64el-linux-gnuabi64)
-set(QUV_QEMU qemu-mips64el)
-include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -1,0 +1,47 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# With no operating system (CMAKE_SYSTEM_NAME Generic) quv builds its
+# static library, and the one test is the conformance program on the
+# target's own instruction set: installed, built as a project of its own
+# and run under the emulator that the toolchain names.  The rest of the
+# suite needs a hosted system and is left out.
+
+set(quv_left_out "GoogleTest, the threaded sweeps, the shared-library, header and install checks need an operating system")
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR OR NOT QUV_INSTALL)
+  message(STATUS "quv: no operating system: no tests (${quv_left_out}; the conformance program needs "
+                 "CMAKE_CROSSCOMPILING_EMULATOR to run it and the install rules)")
+  return()
+endif()
+message(STATUS "quv: no operating system: the conformance program alone, under "
+               "${CMAKE_CROSSCOMPILING_EMULATOR} (${quv_left_out})")
+
+set(QUV_CONFORMANCE_MAIN
+    stdio
+    CACHE STRING "The conformance program's entry point: stdio (semihosting) or avr (USART0)")
+set(QUV_CONFORMANCE_BASES
+    64
+    CACHE STRING "Base points of the conformance sweep")
+set(QUV_CONFORMANCE_SPAN
+    1024
+    CACHE STRING "Distances of the conformance sweep on each side of 0 and of 2^31")
+option(QUV_CONFORMANCE_EXIT_STATUS "The emulator hands on the program's exit status" ON)
+
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" quv_emulator)
+add_test(
+  NAME embedded.conformance
+  COMMAND
+    ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DLIBDIR=${QUV_INSTALL_LIBDIR}
+    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/conformance -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG>
+    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DEMULATOR=${quv_emulator}" -DMAIN=${QUV_CONFORMANCE_MAIN}
+    -DBASES=${QUV_CONFORMANCE_BASES} -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS}
+    -DTIMEOUT=120 -P ${CMAKE_CURRENT_SOURCE_DIR}/conformance/run.cmake)
+set_tests_properties(embedded.conformance PROPERTIES LABELS embedded TIMEOUT 300)
+
+# Code alone: no unwind tables (.eh_frame, ARM's .ARM.exidx and
+# .ARM.extab), where nothing would read them.
+if(CMAKE_READELF)
+  add_test(NAME embedded.no_unwind_tables
+           COMMAND sh -c "\"$1\" -S -W \"$2\" | grep -E '[.](eh_frame|ARM[.]exidx|ARM[.]extab)' && exit 1; exit 0" sh
+                   ${CMAKE_READELF} $<TARGET_FILE:quv>)
+  set_tests_properties(embedded.no_unwind_tables PROPERTIES LABELS embedded)
+endif()

@@ -1,0 +1,59 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# cmake -P script: install a built quv into WORK_DIR/prefix, build the
+# conformance program against that install as a project of its own, with
+# the same toolchain, and run it (under EMULATOR, if given).
+#
+# -D: QUV_BINARY_DIR, LIBDIR (quv's, relative to the prefix), WORK_DIR, GENERATOR, BUILD_TYPE, TOOLCHAIN_FILE,
+#     C_COMPILER, EMULATOR (words joined by '|'), MAIN, BASES, SPAN,
+#     EXIT_STATUS (ON: the exit status tells; OFF: only the text can, as
+#     under simavr), TIMEOUT (seconds), and EXTRA (more configure
+#     arguments, joined by '|').
+#
+# It passes when the program ends within TIMEOUT, says
+# "quv conformance: N pairs, 0 mismatches" with N > 0, reports no
+# mismatch, and, with EXIT_STATUS, exits 0.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
+
+string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+string(REPLACE "|" ";" EXTRA "${EXTRA}")
+set(prefix ${WORK_DIR}/prefix)
+set(build ${WORK_DIR}/build)
+file(REMOVE_RECURSE ${WORK_DIR})
+
+quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
+set(args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv
+         -DCONFORMANCE_MAIN=${MAIN} -DCONFORMANCE_BASES=${BASES} -DCONFORMANCE_SPAN=${SPAN} ${EXTRA})
+if(TOOLCHAIN_FILE)
+  list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
+if(C_COMPILER)
+  list(APPEND args -DCMAKE_C_COMPILER=${C_COMPILER})
+endif()
+quv_run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${build} ${args})
+quv_run(${CMAKE_COMMAND} --build ${build} --config ${BUILD_TYPE})
+
+file(GLOB_RECURSE program ${build}/conformance ${build}/conformance.exe ${build}/conformance.elf)
+if(NOT program)
+  message(FATAL_ERROR "the build made no conformance program")
+endif()
+list(GET program 0 program)
+execute_process(
+  COMMAND ${EMULATOR} ${program}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output
+  TIMEOUT ${TIMEOUT})
+message("${output}")
+if(status MATCHES "timeout")
+  message(FATAL_ERROR "the program did not end within ${TIMEOUT} s")
+endif()
+if(output MATCHES "mismatch: ")
+  message(FATAL_ERROR "the six disagree with RFC 1982")
+endif()
+if(NOT output MATCHES "quv conformance: ([0-9]+) pairs, 0 mismatches" OR CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "the program did not report a whole run without mismatches")
+endif()
+if(EXIT_STATUS AND NOT status EQUAL 0)
+  message(FATAL_ERROR "the program exited with ${status}")
+endif()
