@@ -153,4 +153,11 @@ TEST_F(SerialProperties, ExactlyOneOfFourStates)
 	}
 }
 
+// The version macros give the version that the build was made from.
+TEST(SerialVersion, MacrosMatchTheBuild)
+{
+	EXPECT_STREQ(QUV_VERSION_STRING, QUV_EXPECT_VERSION);
+	EXPECT_EQ(QUV_VERSION_NUMBER, (QUV_VERSION_MAJOR * 100 + QUV_VERSION_MINOR) * 100 + QUV_VERSION_PATCH);
+}
+
 }  // namespace

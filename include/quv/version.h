@@ -25,7 +25,8 @@
 
 /* Two levels, so that the numbers, not the names, are made strings. */
 #define QUV_VERSION_QUOTE(text) #text
-#define QUV_VERSION_EXPAND(major, minor, patch) QUV_VERSION_QUOTE(major.minor.patch)
+/* The parts are pasted into one token sequence: no parentheses. */
+#define QUV_VERSION_EXPAND(major, minor, patch) QUV_VERSION_QUOTE(major.minor.patch) /* NOLINT */
 #define QUV_VERSION_STRING QUV_VERSION_EXPAND(QUV_VERSION_MAJOR, QUV_VERSION_MINOR, QUV_VERSION_PATCH)
 
 #endif /* QUV_VERSION_H */

@@ -45,3 +45,13 @@ if(CMAKE_READELF)
                    ${CMAKE_READELF} $<TARGET_FILE:quv>)
   set_tests_properties(embedded.no_unwind_tables PROPERTIES LABELS embedded)
 endif()
+
+# The header with the target's compilers: C99, and C++ in the compiler's
+# own default mode (C++98 for avr-g++ 5.4).
+separate_arguments(quv_target_cflags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+set(quv_header_flags ${quv_target_cflags} -Wall -Wextra -Wpedantic -Werror -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
+add_test(NAME embedded.header_c99 COMMAND ${CMAKE_C_COMPILER} -std=c99 -pedantic-errors ${quv_header_flags}
+                                          ${CMAKE_CURRENT_SOURCE_DIR}/header/check.c)
+add_test(NAME embedded.header_cxx_default COMMAND ${CMAKE_CXX_COMPILER} ${quv_header_flags}
+                                                  ${CMAKE_CURRENT_SOURCE_DIR}/header/check.cpp)
+set_tests_properties(embedded.header_c99 embedded.header_cxx_default PROPERTIES LABELS embedded)

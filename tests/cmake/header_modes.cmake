@@ -6,7 +6,9 @@
 # header takes the target's branches (cdecl on 32-bit x86, __declspec on
 # Windows).
 
-set(quv_header_flags -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror -pedantic-errors
+math(EXPR quv_version_number
+     "(${PROJECT_VERSION_MAJOR} * 100 + ${PROJECT_VERSION_MINOR}) * 100 + ${PROJECT_VERSION_PATCH}")
+set(quv_header_flags -DQUV_EXPECT_VERSION_NUMBER=${quv_version_number} -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror -pedantic-errors
                      -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
 set(quv_header_families gcc clang)
 if(CMAKE_CROSSCOMPILING)
@@ -33,7 +35,7 @@ foreach(family ${quv_header_families})
                                                   ${CMAKE_CURRENT_SOURCE_DIR}/header/check.c)
     list(APPEND quv_header_tests header.${family}.${std})
   endforeach()
-  foreach(std c++11 c++14 c++17 c++20)
+  foreach(std c++98 c++03 c++11 c++14 c++17 c++20)
     add_test(NAME header.${family}.${std} COMMAND ${QUV_HEADER_CXX_${family}} -std=${std} ${quv_header_flags}
                                                   ${CMAKE_CURRENT_SOURCE_DIR}/header/check.cpp)
     list(APPEND quv_header_tests header.${family}.${std})

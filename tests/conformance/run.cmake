@@ -8,7 +8,10 @@
 #     C_COMPILER, EMULATOR (words joined by '|'), MAIN, BASES, SPAN,
 #     EXIT_STATUS (ON: the exit status tells; OFF: only the text can, as
 #     under simavr), TIMEOUT (seconds), and EXTRA (more configure
-#     arguments, joined by '|').
+#     arguments, joined by '|'), INTERPRETER (a pattern that the
+#     program's ELF interpreter must match; empty: not checked) and
+#     INSTALL (OFF: QUV_BINARY_DIR is installed in WORK_DIR/prefix
+#     already).
 #
 # It passes when the program ends within TIMEOUT, says
 # "quv conformance: N pairs, 0 mismatches" with N > 0, reports no
@@ -19,9 +22,11 @@ string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 string(REPLACE "|" ";" EXTRA "${EXTRA}")
 set(prefix ${WORK_DIR}/prefix)
 set(build ${WORK_DIR}/build)
-file(REMOVE_RECURSE ${WORK_DIR})
+file(REMOVE_RECURSE ${build})
 
-quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
+if(NOT DEFINED INSTALL OR INSTALL)
+  quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
+endif()
 set(args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv
          -DCONFORMANCE_MAIN=${MAIN} -DCONFORMANCE_BASES=${BASES} -DCONFORMANCE_SPAN=${SPAN} ${EXTRA})
 if(TOOLCHAIN_FILE)
@@ -53,6 +58,12 @@ if(output MATCHES "mismatch: ")
 endif()
 if(NOT output MATCHES "quv conformance: ([0-9]+) pairs, 0 mismatches" OR CMAKE_MATCH_1 EQUAL 0)
   message(FATAL_ERROR "the program did not report a whole run without mismatches")
+endif()
+if(INTERPRETER)
+  execute_process(COMMAND readelf -l ${program} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT headers MATCHES "${INTERPRETER}")
+    message(FATAL_ERROR "the program's interpreter is not ${INTERPRETER}:\n${headers}")
+  endif()
 endif()
 if(EXIT_STATUS AND NOT status EQUAL 0)
   message(FATAL_ERROR "the program exited with ${status}")

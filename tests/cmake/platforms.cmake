@@ -1,0 +1,101 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# The platforms that a Linux host can reach without their SDKs: programs
+# built with musl-gcc against this build (shared and static), Meson
+# projects that take quv in three ways, macOS and FreeBSD libraries built
+# and checked, a clang-cl DLL run under wine, and a microcontroller
+# user's own toolchain file.  On with QUV_PLATFORMS (the platforms
+# preset); this build must have QUV_BUILD_STATIC on too.
+
+if(NOT TARGET quv_static)
+  message(FATAL_ERROR "QUV_PLATFORMS needs a shared quv with QUV_BUILD_STATIC=ON")
+endif()
+quv_find_program(QUV_MUSL_GCC musl-gcc musl-tools -DQUV_PLATFORMS=OFF)
+quv_find_program(QUV_MESON meson meson -DQUV_PLATFORMS=OFF)
+quv_find_program(QUV_ARM_GCC arm-none-eabi-gcc gcc-arm-none-eabi -DQUV_PLATFORMS=OFF)
+find_program(QUV_LLVM_NM NAMES llvm-nm llvm-nm-14)
+find_program(QUV_LLVM_OTOOL NAMES llvm-otool llvm-otool-14)
+find_program(QUV_MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
+find_file(QUV_KERNEL32 libkernel32.a PATHS /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
+foreach(need QUV_LLVM_NM:llvm QUV_LLVM_OTOOL:llvm QUV_MINGW_OBJDUMP:binutils-mingw-w64-x86-64
+             QUV_KERNEL32:mingw-w64-x86-64-dev)
+  string(REPLACE ":" ";" need ${need})
+  list(GET need 0 var)
+  list(GET need 1 package)
+  if(NOT ${var})
+    quv_missing(${var} ${package} -DQUV_PLATFORMS=OFF)
+  endif()
+endforeach()
+find_program(QUV_PLATFORM_WINE wine)
+if(NOT QUV_PLATFORM_WINE)
+  quv_missing(wine wine64 -DQUV_PLATFORMS=OFF)
+endif()
+
+set(quv_platforms ${CMAKE_CURRENT_BINARY_DIR}/platforms)
+set(quv_prefix ${quv_platforms}/prefix)
+set(quv_tests_dir ${CMAKE_CURRENT_SOURCE_DIR})
+set(quv_toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
+
+# This build, shared and static, installed once for the tests below.
+add_test(NAME platform.install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${quv_prefix}
+                                       --config $<CONFIG>)
+set_tests_properties(platform.install PROPERTIES FIXTURES_SETUP quv_platform_prefix)
+
+# musl: the glibc-built library serves musl programs, shared (through
+# musl's own loader) and static.
+set(quv_run_conformance ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DLIBDIR=${QUV_INSTALL_LIBDIR}
+                        -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG> -DEXIT_STATUS=ON -DTIMEOUT=120)
+add_test(NAME platform.musl_shared
+         COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms} -DINSTALL=OFF -DC_COMPILER=${QUV_MUSL_GCC}
+                 -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P ${quv_tests_dir}/conformance/run.cmake)
+add_test(NAME platform.musl_static
+         COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DINSTALL=OFF
+                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024
+                 "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static|-Dquv_DIR=${quv_prefix}/${QUV_INSTALL_LIBDIR}/cmake/quv"
+                 -P ${quv_tests_dir}/conformance/run.cmake)
+
+# Meson: dependency('quv') by pkg-config and by CMake, and quv's source
+# tree as a CMake subproject.
+foreach(method pkg-config cmake subproject)
+  add_test(NAME platform.meson_${method}
+           COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${quv_prefix}
+                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method})
+  list(APPEND quv_platform_tests platform.meson_${method})
+endforeach()
+set_tests_properties(platform.musl_shared platform.musl_static ${quv_platform_tests}
+                     PROPERTIES FIXTURES_REQUIRED quv_platform_prefix)
+
+# macOS, FreeBSD and clang-cl: the library built for each, and checked.
+foreach(kind macos freebsd clang-cl)
+  add_test(
+    NAME platform.${kind}
+    COMMAND
+      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${quv_platforms}/${kind}
+      -DGENERATOR=${CMAKE_GENERATOR} -DTOOLCHAIN_FILE=${quv_toolchains}/${kind}.cmake -DKIND=${kind}
+      -DVERSION=${PROJECT_VERSION} -DARTEFACT=${quv_tests_dir}/artefact.sh -DREADELF=${CMAKE_READELF}
+      -DOBJDUMP=${QUV_MINGW_OBJDUMP} -DNM=${QUV_LLVM_NM} -DOTOOL=${QUV_LLVM_OTOOL} -P
+      ${quv_tests_dir}/platforms/library.cmake)
+  list(APPEND quv_platform_tests platform.${kind})
+endforeach()
+# The clang-cl DLL then serves the conformance program, an MSVC-ABI
+# program with no C runtime, under wine.
+set_tests_properties(platform.clang-cl PROPERTIES FIXTURES_SETUP quv_clang_cl)
+set(quv_wine_prefix ${quv_platforms}/clang-cl-conformance/prefix)
+add_test(
+  NAME platform.clang-cl_conformance
+  COMMAND
+    ${quv_run_conformance} -DQUV_BINARY_DIR=${quv_platforms}/clang-cl/shared -DBUILD_TYPE=Release -DLIBDIR=lib
+    -DWORK_DIR=${quv_platforms}/clang-cl-conformance -DTOOLCHAIN_FILE=${quv_toolchains}/clang-cl.cmake -DMAIN=win32
+    -DBASES=64 -DSPAN=1024 "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
+    "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|WINEPATH=${quv_wine_prefix}/bin|sh|${quv_toolchains}/wine-run.sh"
+    -P ${quv_tests_dir}/conformance/run.cmake)
+set_tests_properties(platform.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED quv_clang_cl)
+list(APPEND quv_platform_tests platform.clang-cl_conformance)
+
+# A microcontroller user's own toolchain file, nothing else set.
+add_test(NAME platform.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/generic.sh ${CMAKE_COMMAND}
+                                                 ${PROJECT_SOURCE_DIR} ${quv_platforms}/generic)
+list(APPEND quv_platform_tests platform.generic_toolchain)
+
+set_tests_properties(platform.install platform.musl_shared platform.musl_static ${quv_platform_tests}
+                     PROPERTIES LABELS platform)

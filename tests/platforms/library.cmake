@@ -1,0 +1,91 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# cmake -P script: build quv from SOURCE_DIR for a platform that is built
+# and checked here but not run (macOS, FreeBSD) or run under wine only
+# (clang-cl), shared and static, with warnings as errors, and check the
+# shared library as that platform's loader sees it.
+#
+# -D: SOURCE_DIR, WORK_DIR, GENERATOR, TOOLCHAIN_FILE, KIND (macos,
+#     freebsd or clang-cl), VERSION, ARTEFACT (tests/artefact.sh), READELF,
+#     OBJDUMP (one that reads PE, for clang-cl), NM and OTOOL (LLVM's, for
+#     macos).
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
+
+# run_quiet(<what> <command>...): run it, show its output, and fail on a
+# warning in it as well as on an error.
+function(run_quiet what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc})")
+  endif()
+  if(out MATCHES "CMake Warning|warning:")
+    message(FATAL_ERROR "${what} warned")
+  endif()
+endfunction()
+
+foreach(link shared static)
+  if(link STREQUAL "shared")
+    set(shared ON)
+  else()
+    set(shared OFF)
+  endif()
+  set(build ${WORK_DIR}/${link})
+  file(REMOVE_RECURSE ${build})
+  run_quiet("configure (${link})" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
+            -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+            -DBUILD_SHARED_LIBS=${shared} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  run_quiet("build (${link})" ${CMAKE_COMMAND} --build ${build})
+endforeach()
+
+# check(<command>...): the command must succeed.
+macro(check)
+  quv_run(${ARGN})
+endmacro()
+
+set(ENV{READELF} ${READELF})
+set(ENV{OBJDUMP} ${OBJDUMP})
+string(REGEX MATCH "^[0-9]+" major ${VERSION})
+if(KIND STREQUAL "macos")
+  set(dylib ${WORK_DIR}/shared/src/libquv.${VERSION}.dylib)
+  set(archive ${WORK_DIR}/static/src/libquv.a)
+  # Exactly the six, with Mach-O's leading underscore.
+  execute_process(COMMAND ${NM} -gU ${dylib} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^ \n]+\n" names "${symbols}")
+  string(REGEX REPLACE "[0-9a-f]+ T " "" names "${symbols}")
+  string(STRIP "${names}" names)
+  string(REPLACE "\n" ";" names "${names}")
+  list(SORT names)
+  set(want _quv_serial_eq _quv_serial_ge _quv_serial_gt _quv_serial_le _quv_serial_lt _quv_serial_ne)
+  if(NOT names STREQUAL want)
+    message(FATAL_ERROR "the dylib exports ${names}, not ${want}")
+  endif()
+  # The install name, found through the rpath, and the two versions
+  # that the loader compares: compatibility with every 1.x, and this one.
+  execute_process(COMMAND ${OTOOL} -L ${dylib} OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+  message("${names}")
+  set(want "@rpath/libquv.${major}.dylib (compatibility version ${major}.0.0, current version ${VERSION})")
+  string(FIND "${names}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "llvm-otool -L does not show ${want}")
+  endif()
+elseif(KIND STREQUAL "freebsd")
+  set(so ${WORK_DIR}/shared/src/libquv.so.${VERSION})
+  set(archive ${WORK_DIR}/static/src/libquv.a)
+  execute_process(COMMAND ${READELF} -h ${so} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT header MATCHES "OS/ABI: +UNIX - FreeBSD")
+    message(FATAL_ERROR "not a FreeBSD object:\n${header}")
+  endif()
+  check(sh ${ARTEFACT} symbols ${so})
+  check(sh ${ARTEFACT} soname ${so} libquv.so.${major})
+  check(sh ${ARTEFACT} versions ${so} QUV_1.0 ${SOURCE_DIR}/src/quv.map ${SOURCE_DIR}/include/quv/serial.h)
+elseif(KIND STREQUAL "clang-cl")
+  set(archive ${WORK_DIR}/static/src/quv.lib)
+  set(ENV{FORMAT} PE)
+  check(sh ${ARTEFACT} pe-exports ${WORK_DIR}/shared/bin/quv-${major}.dll ${SOURCE_DIR}/src/quv.def)
+else()
+  message(FATAL_ERROR "KIND is macos, freebsd or clang-cl, not '${KIND}'")
+endif()
+if(NOT EXISTS ${archive})
+  message(FATAL_ERROR "the static build made no ${archive}")
+endif()
