@@ -57,11 +57,17 @@ foreach(target ${QUV_LIBRARY_TARGETS})
     RUNTIME DESTINATION ${QUV_INSTALL_BINDIR} COMPONENT quv_runtime
     INCLUDES
     DESTINATION ${QUV_INSTALL_INCLUDEDIR})
+  # The export file goes with its library: it names the file.
+  if(kind STREQUAL "static")
+    set(export_component ${archive_component})
+  else()
+    set(export_component quv_development)
+  endif()
   install(
     EXPORT quv-${kind}-targets
     NAMESPACE quv::
     DESTINATION ${QUV_CMAKE_DIR}
-    COMPONENT quv_development)
+    COMPONENT ${export_component})
 endforeach()
 install(FILES ${QUV_PUBLIC_HEADERS} DESTINATION ${QUV_INSTALL_INCLUDEDIR}/quv COMPONENT quv_development)
 if(QUV_MSVC_IMPORT_LIB)

@@ -31,6 +31,11 @@ set(CPACK_PACKAGE_CONTACT "The quv developers <dev@quv.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_COMPONENTS_ALL quv_runtime quv_development)
+# The static library (QUV_BUILD_STATIC) is in libquv-dev, and in an RPM
+# of its own, quv-static, as Fedora's guidelines ask.
+if(QUV_PACKAGE_RPM AND TARGET quv_static)
+  list(APPEND CPACK_COMPONENTS_ALL quv_static)
+endif()
 set(CPACK_STRIP_FILES ON)
 # Read by cpack: it stamps what it writes with SOURCE_DATE_EPOCH from its
 # environment.
@@ -53,6 +58,12 @@ set(quv_development_summary "RFC 1982 serial number comparison - development fil
 set(quv_runtime_holds "This package holds the shared library.")
 set(quv_development_holds "This package holds the header, the CMake package, the pkg-config file and\n\
 the manual pages.")
+if(QUV_PACKAGE_DEBIAN AND TARGET quv_static)
+  set(quv_development_holds "This package holds the header, the static library, the CMake package, the\n\
+pkg-config file and the manual pages.")
+endif()
+set(quv_static_summary "RFC 1982 serial number comparison - static library")
+set(quv_static_holds "This package holds the static library.")
 
 # Debian packages, one for each install component.
 set(QUV_DEB_RUNTIME libquv${PROJECT_VERSION_MAJOR})
@@ -92,7 +103,8 @@ set(CPACK_DEBIAN_QUV_DEVELOPMENT_PACKAGE_DEPENDS "${QUV_DEB_RUNTIME} (= ${QUV_DE
 # provides that rpmbuild finds in the files.
 set(QUV_RPM_RUNTIME quv)
 set(QUV_RPM_DEVEL quv-devel)
-set(quv_rpm_packages ${QUV_RPM_RUNTIME} ${QUV_RPM_DEVEL})
+set(QUV_RPM_STATIC quv-static)
+set(quv_rpm_packages ${QUV_RPM_RUNTIME} ${QUV_RPM_DEVEL} ${QUV_RPM_STATIC})
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE ${QUV_PACKAGE_RELEASE})
@@ -107,6 +119,10 @@ set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_NAME ${QUV_RPM_DEVEL})
 set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_SUMMARY "${quv_development_summary}")
 set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_DESCRIPTION "${quv_long_description}\n${quv_development_holds}")
 set(CPACK_RPM_QUV_DEVELOPMENT_PACKAGE_REQUIRES "${QUV_RPM_RUNTIME}%{?_isa} = ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE}")
+set(CPACK_RPM_QUV_STATIC_PACKAGE_NAME ${QUV_RPM_STATIC})
+set(CPACK_RPM_QUV_STATIC_PACKAGE_SUMMARY "${quv_static_summary}")
+set(CPACK_RPM_QUV_STATIC_PACKAGE_DESCRIPTION "${quv_long_description}\n${quv_static_holds}")
+set(CPACK_RPM_QUV_STATIC_PACKAGE_REQUIRES "${QUV_RPM_DEVEL}%{?_isa} = ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE}")
 # Directories that the system already owns.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man /usr/share/man/man3
                                                   /usr/lib64/cmake /usr/lib64/pkgconfig /usr/include)
@@ -150,7 +166,7 @@ if(QUV_PACKAGE_DEBIAN)
             RENAME ${package}
             COMPONENT ${component})
   endforeach()
-  include(${PROJECT_SOURCE_DIR}/release/dist.cmake)
+  include(${PROJECT_SOURCE_DIR}/release/dist-target.cmake)
 endif()
 
 if(QUV_PACKAGE_RPM)

@@ -44,6 +44,10 @@ expect "$runtime" Multi-Arch same
 expect "$dev" Section libdevel
 expect "$dev" Multi-Arch same
 expect "$dev" Depends "libquv1 (= $version)"
+# libquv-dev holds the static library and its export file.
+for file in libquv.a cmake/quv/quv-static-targets.cmake cmake/quv/quv-shared-targets.cmake; do
+	"$DPKG_DEB" -c "$dev" | grep -q "/usr/lib/[^/]*/$file\$" || fail "libquv-dev has no $file"
+done
 expect "$dbgsym" Section debug
 expect "$dbgsym" Depends "libquv1 (= $version)"
 

@@ -26,6 +26,7 @@ fail() {
 mkdir -p "$(dirname "$root")"
 runtime=$(ls "$dir"/quv-"$version"-1.*.rpm) || fail "no quv package"
 devel=$(ls "$dir"/quv-devel-"$version"-1.*.rpm) || fail "no quv-devel package"
+static=$(ls "$dir"/quv-static-"$version"-1.*.rpm) || fail "no quv-static package"
 
 query() { "$RPM" -qp "$@" 2>/dev/null; }
 has() {
@@ -49,20 +50,25 @@ for file in /usr/include/quv/serial.h /usr/lib64/libquv.so /usr/lib64/pkgconfig/
 	/usr/lib64/cmake/quv/quvConfig.cmake /usr/share/man/man3/quv_serial_lt.3.gz /usr/share/licenses/quv-devel/LICENSE; do
 	has "$devel" "$devel_files" "^$file\$" file
 done
-for rpm in "$runtime" "$devel"; do
+# The static library in quv-static alone, which requires quv-devel.
+has "$static" "$(query -l "$static")" '^/usr/lib64/libquv\.a$' file
+! echo "$devel_files" | grep -q 'libquv\.a$' || fail "quv-devel holds the static library"
+has "$static" "$(query --requires "$static")" "^quv-devel\\(x86-64\\) = $version-1\$" requirement
+has "$static" "$(query -l "$static")" '^/usr/lib64/cmake/quv/quv-static-targets\.cmake$' file
+for rpm in "$runtime" "$devel" "$static"; do
 	[ "$(query --queryformat '%{LICENSE}' "$rpm")" = MIT ] || fail "$(basename "$rpm"): License is not MIT"
 	query --changelog "$rpm" | grep -q "$version-1" || fail "$(basename "$rpm"): no changelog"
 done
 echo "files, provides, requires, licence and changelog as they should be"
 
 # rpmlint warns when run as root; that is not about the packages.
-"$RPMLINT" -r "$rpmlintrc" "$runtime" "$devel" | tee "$root.rpmlint"
+"$RPMLINT" -r "$rpmlintrc" "$runtime" "$devel" "$static" | tee "$root.rpmlint"
 ! grep -q ': E: ' "$root.rpmlint" || fail "rpmlint reports errors"
 echo "rpmlint: no errors"
 
 rm -rf "$root"
 mkdir -p "$root"
-for rpm in "$runtime" "$devel"; do
+for rpm in "$runtime" "$devel" "$static"; do
 	(cd "$root" && "$RPM2CPIO" "$rpm" | cpio -idm --quiet)
 done
 echo "unpacked into $root"

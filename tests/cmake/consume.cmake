@@ -18,7 +18,7 @@ quv_find_program(QUV_PKG_CONFIG pkg-config pkg-config -DBUILD_TESTING=OFF)
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" quv_emulator)
 set(quv_consume_args
     -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
-    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} -DBUILD_TYPE=$<CONFIG>
     "-DEMULATOR=${quv_emulator}" -DC_COMPILER=${CMAKE_C_COMPILER}
     -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
     "-DSHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
@@ -32,7 +32,7 @@ if(quv_type STREQUAL "STATIC_LIBRARY")
 endif()
 add_test(NAME install.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${quv_this_static}
                                       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume -P
-                                      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
 set_tests_properties(install.consume PROPERTIES LABELS install)
 
 # A shared build also builds a static quv from the same sources, so that
@@ -40,7 +40,7 @@ set_tests_properties(install.consume PROPERTIES LABELS install)
 if(quv_type STREQUAL "SHARED_LIBRARY")
   add_test(NAME install.static COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DSTATIC=ON
                                        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-static -P
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
   set_tests_properties(install.static PROPERTIES LABELS install)
 endif()
 
@@ -48,7 +48,7 @@ if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING)
   # Install directories given as absolute paths outside the prefix.
   add_test(NAME install.outside_prefix COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DOUTSIDE_PREFIX=ON
                                                -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-outside -P
-                                               ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+                                               ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
   # Installed to /usr, quv.pc gives -lquv alone: pkg-config drops the
   # system's own directories from what it prints.
   add_test(NAME install.system_pkgconfig

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# The release that the dist target writes (release/dist.cmake): the
+# The release that the dist target writes (release/dist-target.cmake): the
 # Debian packages and the RPMs are checked (fields, lintian, rpmlint),
 # unpacked into empty roots, and the C and C++ consumers are built and run
 # against each root alone; the source tarball holds the tree, FetchContent
@@ -36,7 +36,7 @@ foreach(format deb rpm)
   add_test(NAME package.${format}_consume
            COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${libdir} -DINSTALLED_PREFIX=${quv_roots}/${format}/usr
                    -DSYSROOT=${quv_roots}/${format} -DWORK_DIR=${quv_roots}/${format}-consume -P
-                   ${CMAKE_CURRENT_SOURCE_DIR}/consumer/consume.cmake)
+                   ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
   set_tests_properties(package.${format}_consume PROPERTIES FIXTURES_REQUIRED quv_${format}_root)
 endforeach()
 

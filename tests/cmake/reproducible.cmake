@@ -8,7 +8,7 @@
 #     flags are used too), TOOLCHAIN_FILE (may be empty), LIBRARY (the
 #     library's file name).
 
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/QuvRun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
@@ -41,6 +41,10 @@ endfunction()
 set(sources)
 source_files(${SOURCE_DIR} "" sources)
 
+set(config_args "")
+if(BUILD_TYPE)
+  set(config_args --config ${BUILD_TYPE})
+endif()
 set(hashes)
 foreach(tree one/quv a-longer-second-path/quv-copy)
   set(source ${WORK_DIR}/${tree})
@@ -49,7 +53,7 @@ foreach(tree one/quv a-longer-second-path/quv-copy)
     file(COPY ${SOURCE_DIR}/${file} DESTINATION ${dir})
   endforeach()
   quv_run(${CMAKE_COMMAND} -S ${source} -B ${source}/build ${args})
-  quv_run(${CMAKE_COMMAND} --build ${source}/build --target quv)
+  quv_run(${CMAKE_COMMAND} --build ${source}/build --target quv ${config_args})
   file(GLOB_RECURSE library ${source}/build/${LIBRARY})
   file(SHA256 ${library} hash)
   message(STATUS "${hash}  ${library}")

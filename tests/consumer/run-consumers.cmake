@@ -29,6 +29,13 @@ else()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
+# With a multi-config generator the build of BUILD_TYPE is in a folder
+# of that name: --config picks it, and built() finds what it made.
+set(config_args "")
+if(BUILD_TYPE)
+  set(config_args --config ${BUILD_TYPE})
+endif()
+
 # The build's own flags (a distribution's among them) for everything built
 # here, and LDFLAGS for programs alone (a sanitizer's runtime).
 set(configure_args
@@ -75,14 +82,14 @@ if(STATIC OR OUTSIDE_PREFIX)
   endif()
   quv_run(${CMAKE_COMMAND} -S ${QUV_SOURCE_DIR} -B ${QUV_BINARY_DIR} ${configure_args} ${quv_args}
       -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DCMAKE_INSTALL_INCLUDEDIR=${INCLUDEDIR})
-  quv_run(${CMAKE_COMMAND} --build ${QUV_BINARY_DIR})
+  quv_run(${CMAKE_COMMAND} --build ${QUV_BINARY_DIR} ${config_args})
 endif()
 if(STATIC_BUILD)
   set(expect -DEXPECT_STATIC=ON)
   set(c_expect -DEXPECT_STATIC)
 endif()
 if(NOT INSTALLED_PREFIX)
-  quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix})
+  quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} ${config_args})
 endif()
 if(IS_ABSOLUTE "${LIBDIR}")
   set(libdir_path ${LIBDIR})
@@ -102,10 +109,24 @@ endif()
 # Where the programs find the DLLs under wine.
 set(ENV{WINEPATH} "${prefix}/bin;${WORK_DIR}/add_subdirectory/quv/src")
 
+function(built dir name out)
+  if(BUILD_TYPE AND EXISTS ${dir}/${BUILD_TYPE}/${name})
+    set(${out}
+        ${dir}/${BUILD_TYPE}/${name}
+        PARENT_SCOPE)
+  else()
+    set(${out}
+        ${dir}/${name}
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
 # A user's library that links quv in must export its own function only.
 function(check_plugin dir)
-  quv_run(sh ${artefact} no-reexport ${dir}/${plugin_name})
-  quv_run(${EMULATOR} ${dir}/plugin_main${exe})
+  built(${dir} ${plugin_name} plugin)
+  built(${dir} plugin_main${exe} main)
+  quv_run(sh ${artefact} no-reexport ${plugin})
+  quv_run(${EMULATOR} ${main})
 endfunction()
 
 # C++ through find_package, from the installed prefix.  A cross
@@ -119,8 +140,9 @@ else()
   set(find_args -DCMAKE_PREFIX_PATH=${prefix})
 endif()
 quv_run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/find_package ${configure_args} ${find_args} ${expect})
-quv_run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package)
-quv_run(${EMULATOR} ${WORK_DIR}/find_package/consumer${exe})
+quv_run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package ${config_args})
+built(${WORK_DIR}/find_package consumer${exe} program)
+quv_run(${EMULATOR} ${program})
 check_plugin(${WORK_DIR}/find_package)
 
 # C++ through add_subdirectory of the source tree, in the same link mode.
@@ -130,8 +152,9 @@ if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX)
   endif()
   quv_run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/add_subdirectory ${configure_args}
       -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR} ${subdirectory_args} ${expect})
-  quv_run(${CMAKE_COMMAND} --build ${WORK_DIR}/add_subdirectory)
-  quv_run(${EMULATOR} ${WORK_DIR}/add_subdirectory/consumer${exe})
+  quv_run(${CMAKE_COMMAND} --build ${WORK_DIR}/add_subdirectory ${config_args})
+  built(${WORK_DIR}/add_subdirectory consumer${exe} program)
+  quv_run(${EMULATOR} ${program})
   check_plugin(${WORK_DIR}/add_subdirectory)
 endif()
 
@@ -160,6 +183,8 @@ execute_process(
   COMMAND ${PKG_CONFIG} --variable=libdir quv
   OUTPUT_VARIABLE libdir
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# pkg-config escapes spaces; the run-time path wants the path itself.
+string(REPLACE "\\ " " " libdir "${libdir}")
 if(SYSROOT AND NOT libdir MATCHES "^${SYSROOT}")
   string(PREPEND libdir ${SYSROOT})
 endif()

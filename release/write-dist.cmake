@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# cmake -P script behind the dist target (release/dist.cmake).
+# cmake -P script behind the dist target (release/dist-target.cmake).
 #
 # -D: SOURCE_DIR, BINARY_DIR (the build with QUV_PACKAGE_DEBIAN), DIST_DIR,
 #     VERSION, EPOCH (the release's SOURCE_DATE_EPOCH), CPACK, GENERATOR,
@@ -28,7 +28,7 @@ set(rpm_build ${scratch}/rpm-build)
 quv_run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${rpm_build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib64
     -DCMAKE_INSTALL_SO_NO_EXE=OFF -DQUV_PACKAGE_RPM=ON
-    -DQUV_MAN_GZIP=ON -DBUILD_TESTING=OFF)
+    -DQUV_MAN_GZIP=ON -DQUV_BUILD_STATIC=ON -DBUILD_TESTING=OFF)
 quv_run(${CMAKE_COMMAND} --build ${rpm_build})
 quv_run(${CPACK} -G RPM --config ${rpm_build}/CPackConfig.cmake -B ${scratch}/rpm)
 file(GLOB rpms ${scratch}/rpm/*.rpm)
