@@ -56,3 +56,18 @@ if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING)
                    ${CMAKE_CURRENT_BINARY_DIR}/system-pc ${QUV_PKG_CONFIG} ${QUV_INSTALL_LIBDIR})
   set_tests_properties(install.outside_prefix install.system_pkgconfig PROPERTIES LABELS install)
 endif()
+
+# examples/, a project of its own, against the installed package: each
+# program's tests check what it prints.  (Native builds: the examples are
+# plain programs, and a compiler that takes -Wall.)
+if(NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
+  add_test(
+    NAME install.examples
+    COMMAND
+      ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DLIBDIR=${QUV_INSTALL_LIBDIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/examples -DGENERATOR=${CMAKE_GENERATOR}
+      -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+      "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -P
+      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-examples.cmake)
+  set_tests_properties(install.examples PROPERTIES LABELS install)
+endif()
