@@ -33,11 +33,20 @@
  *
  *     0 < 0x40000000 < 0x80000000 < 0xC0000000 < 0
  *
- * These relations are therefore not a strict weak ordering.  Do not hand
- * quv_serial_lt to a sort, a binary search or an ordered container as
- * its comparator unless every value involved lies within a window of
- * fewer than 2^31 consecutive serial numbers; otherwise the result is
- * unspecified and some implementations misbehave.
+ * These relations are therefore not a strict weak ordering, and no
+ * comparator made of them is one: not a three-way comparator for qsort()
+ * or bsearch() that returns -1 for lt and 1 for gt, nor quv_serial_lt as
+ * the comparator of std::sort, std::map or a priority queue.  Over values
+ * that do not all lie within one window of fewer than 2^31 consecutive
+ * serial numbers, such a sort or search gives no defined result, and some
+ * implementations read out of bounds.  Within such a window, order by the
+ * distance from its first value, base, as a plain unsigned number:
+ *
+ *     (uint32_t)(x - base) < (uint32_t)(y - base)
+ *
+ * The version of quv that a program is compiled against is in
+ * quv/version.h, included here: QUV_VERSION_MAJOR, QUV_VERSION_MINOR,
+ * QUV_VERSION_PATCH, QUV_VERSION_NUMBER and QUV_VERSION_STRING.
  *
  * The functions keep no state, allocate nothing, cannot fail and are
  * safe to call from any number of threads at once.  Results are the same
