@@ -12,7 +12,8 @@ file(
   LIST_DIRECTORIES false
   ${PROJECT_SOURCE_DIR}/include/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.c
   ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.cpp
-  ${PROJECT_SOURCE_DIR}/bench/*.c ${PROJECT_SOURCE_DIR}/bench/*.h)
+  ${PROJECT_SOURCE_DIR}/bench/*.c ${PROJECT_SOURCE_DIR}/bench/*.h ${PROJECT_SOURCE_DIR}/examples/*.c
+  ${PROJECT_SOURCE_DIR}/examples/*.cpp)
 
 add_test(NAME lint.clang_format COMMAND ${QUV_CLANG_FORMAT} --dry-run --Werror ${quv_sources})
 
@@ -53,3 +54,12 @@ add_test(NAME lint.reuse
          COMMAND sh -c "git -C \"$2\" rev-parse --show-toplevel >/dev/null 2>&1 || { echo 'not a git checkout: skipped'; exit 77; }; \"$1\" --root \"$2\" lint"
                  sh ${QUV_REUSE} ${PROJECT_SOURCE_DIR})
 set_tests_properties(lint.reuse PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
+
+# No two tracked files share a name, apart from those that every folder
+# of a CMake project may have: a name says which file it is.
+add_test(
+  NAME lint.file_names
+  COMMAND
+    sh -c "git -C \"$1\" rev-parse --show-toplevel >/dev/null 2>&1 || { echo 'not a git checkout: skipped'; exit 77; }; dups=$(git -C \"$1\" ls-files | sed 's|.*/||' | sort | uniq -d | grep -vx -e CMakeLists.txt -e README.md -e .gitignore); [ -z \"$dups\" ] || { echo \"names used twice: $dups\"; exit 1; }"
+    sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(lint.file_names PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
