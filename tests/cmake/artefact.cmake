@@ -11,8 +11,12 @@ set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact.sh)
 set(quv_readelf "READELF=${CMAKE_READELF}")
 set(quv_objdump "OBJDUMP=${CMAKE_OBJDUMP}")
 
+# The checks read ELF or PE; a Mach-O library (macOS) is checked by the
+# platforms preset's own script instead.
 if(WIN32)
   set(quv_format "FORMAT=PE")
+elseif(APPLE)
+  return()
 else()
   set(quv_format "FORMAT=ELF")
 endif()

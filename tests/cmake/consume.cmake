@@ -57,6 +57,19 @@ if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING)
   set_tests_properties(install.outside_prefix install.system_pkgconfig PROPERTIES LABELS install)
 endif()
 
+# The shared and a static quv installed into one prefix, in each order.
+# (A sanitized library's users would need the sanitizer's runtime.)
+if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE)
+  add_test(
+    NAME install.side_by_side
+    COMMAND
+      ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DLIBDIR=${QUV_INSTALL_LIBDIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/side-by-side -DGENERATOR=${CMAKE_GENERATOR}
+      -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+      -DREADELF=${CMAKE_READELF} -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-side-by-side.cmake)
+  set_tests_properties(install.side_by_side PROPERTIES LABELS install)
+endif()
+
 # examples/, a project of its own, against the installed package: each
 # program's tests check what it prints.  (Native builds: the examples are
 # plain programs, and a compiler that takes -Wall.)
