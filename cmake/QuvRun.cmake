@@ -9,3 +9,18 @@ function(quv_run)
     message(FATAL_ERROR "failed (${rc}): ${command}")
   endif()
 endfunction()
+
+# quv_config_args(<var> <build type>): "--config <build type>" for
+# cmake --build and --install, which a multi-config build needs to pick
+# the configuration; nothing where no build type is given.
+function(quv_config_args var build_type)
+  if(build_type)
+    set(${var}
+        --config ${build_type}
+        PARENT_SCOPE)
+  else()
+    set(${var}
+        ""
+        PARENT_SCOPE)
+  endif()
+endfunction()

@@ -28,29 +28,18 @@ else()
   set(QUV_BARE_METAL OFF)
 endif()
 
-# quv_compiler_flags(<out> <flag>...): those of the flags that the C++
-# compiler takes, each checked once.
-function(quv_compiler_flags out)
+# quv_checked_flags(<out> COMPILER|LINKER <flag>...): those of the flags
+# that the C++ compiler, or the linker (LINKER: flags), takes, each
+# checked once.
+function(quv_checked_flags out tool)
   set(taken "")
   foreach(flag ${ARGN})
-    string(MAKE_C_IDENTIFIER "QUV_CXX_HAS${flag}" var)
-    check_compiler_flag(CXX "${flag}" ${var})
-    if(${var})
-      list(APPEND taken "${flag}")
+    string(MAKE_C_IDENTIFIER "QUV_${tool}_HAS${flag}" var)
+    if(tool STREQUAL "COMPILER")
+      check_compiler_flag(CXX "${flag}" ${var})
+    else()
+      check_linker_flag(CXX "${flag}" ${var})
     endif()
-  endforeach()
-  set(${out}
-      ${taken}
-      PARENT_SCOPE)
-endfunction()
-
-# quv_linker_flags(<out> <flag>...): likewise for the linker, with
-# LINKER: flags.
-function(quv_linker_flags out)
-  set(taken "")
-  foreach(flag ${ARGN})
-    string(MAKE_C_IDENTIFIER "QUV_LD_HAS${flag}" var)
-    check_linker_flag(CXX "${flag}" ${var})
     if(${var})
       list(APPEND taken "${flag}")
     endif()
@@ -104,7 +93,7 @@ function(quv_library_options target)
   # information is written there, and names the folder of the link.
   # Compilers older than GCC 8 (avr-gcc 5.4) know the debug map alone.
   # (The check takes a path of no meaning: a real one may hold spaces.)
-  quv_compiler_flags(prefix_map -ffile-prefix-map=/quv=.)
+  quv_checked_flags(prefix_map COMPILER -ffile-prefix-map=/quv=.)
   if(prefix_map)
     set(prefix_map -ffile-prefix-map)
   else()
@@ -116,7 +105,7 @@ function(quv_library_options target)
   if(QUV_BARE_METAL)
     # Six leaf functions that cannot throw, with nothing on the target to
     # unwind them: the archive holds their code alone.
-    quv_compiler_flags(no_tables -fno-exceptions -fno-unwind-tables -fno-asynchronous-unwind-tables)
+    quv_checked_flags(no_tables COMPILER -fno-exceptions -fno-unwind-tables -fno-asynchronous-unwind-tables)
     target_compile_options(${target} PRIVATE ${no_tables})
   endif()
 
@@ -130,24 +119,24 @@ function(quv_library_options target)
     # rather than calling them through the PLT.  Interposing one of the
     # six does not change what the others return.  (Mach-O binds them
     # inside the library already, and clang there calls the flag unused.)
-    quv_compiler_flags(interposition -fno-semantic-interposition)
+    quv_checked_flags(interposition COMPILER -fno-semantic-interposition)
     target_compile_options(${target} PRIVATE ${interposition})
   endif()
   if(WIN32)
     # A DLL's header holds the time of the link unless told otherwise.
-    quv_linker_flags(no_timestamp LINKER:--no-insert-timestamp)
+    quv_checked_flags(no_timestamp LINKER LINKER:--no-insert-timestamp)
     target_link_options(${target} PRIVATE ${no_timestamp})
   elseif(NOT APPLE)
     # The unit uses nothing from the C++ runtime: record no dependency on
     # it.  And what distributions' hardening checks ask of an ELF shared
     # object: read-only relocations, bound at load, a stack that is not
     # executable, and a build-id.
-    quv_linker_flags(elf_flags LINKER:--as-needed LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
+    quv_checked_flags(elf_flags LINKER LINKER:--as-needed LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
                      LINKER:--build-id=sha1)
     target_link_options(${target} PRIVATE ${elf_flags})
     # A DLL cannot have undefined symbols; on ELF, refuse them too.
     if(NOT QUV_SANITIZE)
-      quv_linker_flags(defs LINKER:-z,defs)
+      quv_checked_flags(defs LINKER LINKER:-z,defs)
       target_link_options(${target} PRIVATE ${defs})
     endif()
   endif()

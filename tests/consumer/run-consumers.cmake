@@ -31,10 +31,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 
 # With a multi-config generator the build of BUILD_TYPE is in a folder
 # of that name: --config picks it, and built() finds what it made.
-set(config_args "")
-if(BUILD_TYPE)
-  set(config_args --config ${BUILD_TYPE})
-endif()
+quv_config_args(config_args "${BUILD_TYPE}")
 
 # The build's own flags (a distribution's among them) for everything built
 # here, and LDFLAGS for programs alone (a sanitizer's runtime).

@@ -9,10 +9,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-set(config_args "")
-if(BUILD_TYPE)
-  set(config_args --config ${BUILD_TYPE})
-endif()
+quv_config_args(config_args "${BUILD_TYPE}")
 set(prefix ${WORK_DIR}/prefix)
 quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} ${config_args})
 quv_run(

@@ -12,10 +12,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-set(config_args "")
-if(BUILD_TYPE)
-  set(config_args --config ${BUILD_TYPE})
-endif()
+quv_config_args(config_args "${BUILD_TYPE}")
 set(compilers -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
               -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 

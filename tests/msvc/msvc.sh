@@ -4,7 +4,8 @@
 # msvc.sh CMAKE BUILD WORK TARGET CLANG_CL LLD_LINK KERNEL32 TESTS EMULATOR...
 #
 # Installs the Windows build BUILD into WORK/prefix, then builds the
-# MSVC-ABI caller: clang-cl --target=TARGET compiles it in MSVC mode,
+# conformance program as an MSVC-ABI caller (tests/conformance, with its
+# kernel32 entry point): clang-cl --target=TARGET compiles it in MSVC mode,
 # lld-link links it against the installed quv.lib and KERNEL32 (MinGW's
 # import library) alone, with no C runtime.  It runs under EMULATOR,
 # finding the DLL in the install's bin.
@@ -22,8 +23,10 @@ mkdir -p "$work"
 # /Zl names no default library in the object, /GS- asks for no security
 # cookie from a C runtime there is not.  The source goes after --, or an
 # absolute path such as /work/... would be read as the option /w.
-"$clang_cl" --driver-mode=cl --target="$target" /nologo /c /O2 /W4 /WX /Zl /GS- /clang:-ffreestanding \
-	/I"$prefix/include" /I"$tests" /Fo"$work/caller.obj" -- "$tests/msvc/caller.c"
+for source in conformance reference main_win32; do
+	"$clang_cl" --driver-mode=cl --target="$target" /nologo /c /O2 /W4 /WX /Zl /GS- /clang:-ffreestanding \
+		/I"$prefix/include" /I"$tests" /I"$tests/conformance" /Fo"$work/$source.obj" -- "$tests/conformance/$source.c"
+done
 # MinGW's import objects carry no safe-SEH table, which lld-link asks
 # of every object on x86 unless told not to.
 case $target in
@@ -31,5 +34,8 @@ i686-* | i386-*) machine="/machine:x86 /safeseh:no" ;;
 *) machine=/machine:x64 ;;
 esac
 "$lld_link" /nologo $machine /nodefaultlib /entry:start /subsystem:console \
-	/out:"$work/caller.exe" "$work/caller.obj" "$prefix/lib/quv.lib" "$kernel32"
-WINEPATH=$prefix/bin "$@" "$work/caller.exe"
+	/out:"$work/caller.exe" "$work/conformance.obj" "$work/reference.obj" "$work/main_win32.obj" \
+	"$prefix/lib/quv.lib" "$kernel32"
+WINEPATH=$prefix/bin "$@" "$work/caller.exe" >"$work/caller.out"
+cat "$work/caller.out"
+grep -Eq '^quv conformance: [1-9][0-9]* pairs, 0 mismatches' "$work/caller.out"
