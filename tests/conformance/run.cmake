@@ -10,8 +10,8 @@
 #     under simavr), TIMEOUT (seconds), and EXTRA (more configure
 #     arguments, joined by '|'), INTERPRETER (a pattern that the
 #     program's ELF interpreter must match; empty: not checked) and
-#     INSTALL (OFF: QUV_BINARY_DIR is installed in WORK_DIR/prefix
-#     already).
+#     INSTALL (OFF: QUV_BINARY_DIR is installed in the prefix already)
+#     and PREFIX (default: WORK_DIR/prefix).
 #
 # It passes when the program ends within TIMEOUT, says
 # "quv conformance: N pairs, 0 mismatches" with N > 0, reports no
@@ -20,7 +20,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 string(REPLACE "|" ";" EXTRA "${EXTRA}")
-set(prefix ${WORK_DIR}/prefix)
+if(PREFIX)
+  set(prefix ${PREFIX})
+else()
+  set(prefix ${WORK_DIR}/prefix)
+endif()
 set(build ${WORK_DIR}/build)
 file(REMOVE_RECURSE ${build})
 

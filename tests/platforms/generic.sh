@@ -8,6 +8,7 @@ set -eu
 cmake=$1 source=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
+mkdir -p "$(dirname "$work")"
 "$cmake" -S "$source" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$here/user-toolchain.cmake" >"$work.log" 2>&1 || {
 	cat "$work.log"
 	exit 1
