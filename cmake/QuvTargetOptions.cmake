@@ -54,12 +54,14 @@ function(quv_target_options target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "LIBRARY" "" "")
   # The front end decides the spelling: -W for a GNU-style driver, /W4
   # for cl and clang-cl, whose -Wall is every warning there is.
-  set(gnu_c "$<AND:$<COMPILE_LANGUAGE:C>,$<C_COMPILER_ID:GNU,Clang>,$<NOT:$<STREQUAL:${CMAKE_C_COMPILER_FRONTEND_VARIANT},MSVC>>>")
-  set(gnu_cxx "$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU,Clang>,$<NOT:$<STREQUAL:${CMAKE_CXX_COMPILER_FRONTEND_VARIANT},MSVC>>>")
-  set(msvc_style "$<OR:$<AND:$<COMPILE_LANGUAGE:C>,$<STREQUAL:${CMAKE_C_COMPILER_FRONTEND_VARIANT},MSVC>>,$<AND:$<COMPILE_LANGUAGE:CXX>,$<STREQUAL:${CMAKE_CXX_COMPILER_FRONTEND_VARIANT},MSVC>>>")
-  target_compile_options(
-    ${target} PRIVATE "$<$<OR:${gnu_c},${gnu_cxx}>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>"
-                      "$<${msvc_style}:/W4>")
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+      target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:${lang}>:/W4>)
+    elseif(CMAKE_${lang}_COMPILER_ID MATCHES "GNU|Clang")
+      target_compile_options(
+        ${target} PRIVATE "$<$<COMPILE_LANGUAGE:${lang}>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>")
+    endif()
+  endforeach()
   if(QUV_SANITIZE)
     set(flags -fsanitize=${QUV_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     if(arg_LIBRARY AND QUV_SANITIZE_IMPLICIT_CONVERSION)

@@ -46,8 +46,9 @@ set_tests_properties(platform.install PROPERTIES FIXTURES_SETUP quv_platform_pre
 set(quv_run_conformance ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DLIBDIR=${QUV_INSTALL_LIBDIR}
                         -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG> -DEXIT_STATUS=ON -DTIMEOUT=120)
 add_test(NAME platform.musl_shared
-         COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF -DC_COMPILER=${QUV_MUSL_GCC}
-                 -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P ${quv_tests_dir}/conformance/run.cmake)
+         COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF
+                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P
+                 ${quv_tests_dir}/conformance/run.cmake)
 add_test(NAME platform.musl_static
          COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DPREFIX=${quv_prefix} -DINSTALL=OFF
                  -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024
