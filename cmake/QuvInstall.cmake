@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# Install and export rules for quv: the library, its header, a CMake
-# package exporting quv::quv, and a pkg-config file.
+# Install and export rules for quv: the libraries, the headers, a CMake
+# package exporting quv::quv_shared and quv::quv_static (and quv::quv,
+# cmake/quvConfig.cmake.in), and a pkg-config file for both.
 
 include(CMakePackageConfigHelpers)
 
