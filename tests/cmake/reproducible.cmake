@@ -21,13 +21,17 @@ endif()
 # The source tree, without .git and without any build tree in it: a
 # distribution builds inside the tree (obj-<triplet>, redhat-linux-build),
 # and this test's own work folder is in that build tree.  A folder with a
-# CMakeCache.txt is a build tree, and is not entered.
+# CMakeCache.txt or a CMakeFiles folder is a build tree, and is not
+# entered: CMakeFiles is there from the first moment of a configure, so
+# that a tree that another build is configuring at the same time, whose
+# files come and go, is left alone too.
 function(source_files dir relative out)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
   set(files ${${out}})
   foreach(child ${children})
     if(IS_DIRECTORY ${dir}/${child} AND NOT IS_SYMLINK ${dir}/${child})
-      if(NOT child STREQUAL ".git" AND NOT EXISTS ${dir}/${child}/CMakeCache.txt)
+      if(NOT child STREQUAL ".git" AND NOT EXISTS ${dir}/${child}/CMakeCache.txt
+         AND NOT EXISTS ${dir}/${child}/CMakeFiles)
         source_files(${dir}/${child} ${relative}${child}/ files)
       endif()
     else()
