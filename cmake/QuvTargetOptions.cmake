@@ -2,12 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Build settings for quv's own targets, set per target: how its
 # libraries are built, and the warnings and sanitizers for everything.
-# A flag goes only to a compiler or linker that takes it: options of the
-# GNU-style driver (gcc, clang, not cl or clang-cl) are checked once per
-# build, and the ELF linker's options reach ELF links alone.
-
-include(CheckCompilerFlag)
-include(CheckLinkerFlag)
+# A flag goes only to a compiler or linker that takes it, by what the
+# compiler and the platform are: options of the GNU-style driver (gcc,
+# clang, not cl or clang-cl) to it alone, the ELF linker's options to ELF
+# links alone.  (Gated, not tried: a try_compile for each would cost every
+# configure, and the install tests configure quv many times over.)
 
 set(QUV_SANITIZE
     ""
@@ -27,27 +26,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Generic")
 else()
   set(QUV_BARE_METAL OFF)
 endif()
-
-# quv_checked_flags(<out> COMPILER|LINKER <flag>...): those of the flags
-# that the C++ compiler, or the linker (LINKER: flags), takes, each
-# checked once.
-function(quv_checked_flags out tool)
-  set(taken "")
-  foreach(flag ${ARGN})
-    string(MAKE_C_IDENTIFIER "QUV_${tool}_HAS${flag}" var)
-    if(tool STREQUAL "COMPILER")
-      check_compiler_flag(CXX "${flag}" ${var})
-    else()
-      check_linker_flag(CXX "${flag}" ${var})
-    endif()
-    if(${var})
-      list(APPEND taken "${flag}")
-    endif()
-  endforeach()
-  set(${out}
-      ${taken}
-      PARENT_SCOPE)
-endfunction()
 
 # quv_target_options(<target> [LIBRARY])
 function(quv_target_options target)
@@ -93,13 +71,14 @@ function(quv_library_options target)
   # information, so that a build at another path gives the same bytes.
   # The link needs them too: with -flto (as Fedora builds) the debug
   # information is written there, and names the folder of the link.
-  # Compilers older than GCC 8 (avr-gcc 5.4) know the debug map alone.
-  # (The check takes a path of no meaning: a real one may hold spaces.)
-  quv_checked_flags(prefix_map COMPILER -ffile-prefix-map=/quv=.)
-  if(prefix_map)
-    set(prefix_map -ffile-prefix-map)
-  else()
+  # -ffile-prefix-map came with GCC 8 and Clang 10; before them (avr-gcc
+  # 5.4) the debug map alone.
+  if((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 8)
+     OR (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 10)
+     OR (CMAKE_CXX_COMPILER_ID STREQUAL "AppleClang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 12))
     set(prefix_map -fdebug-prefix-map)
+  else()
+    set(prefix_map -ffile-prefix-map)
   endif()
   set(prefix_maps ${prefix_map}=${PROJECT_SOURCE_DIR}=. ${prefix_map}=${PROJECT_BINARY_DIR}=.)
   target_compile_options(${target} PRIVATE ${prefix_maps})
@@ -107,8 +86,7 @@ function(quv_library_options target)
   if(QUV_BARE_METAL)
     # Six leaf functions that cannot throw, with nothing on the target to
     # unwind them: the archive holds their code alone.
-    quv_checked_flags(no_tables COMPILER -fno-exceptions -fno-unwind-tables -fno-asynchronous-unwind-tables)
-    target_compile_options(${target} PRIVATE ${no_tables})
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-unwind-tables -fno-asynchronous-unwind-tables)
   endif()
 
   if(NOT type STREQUAL "SHARED_LIBRARY")
@@ -121,25 +99,21 @@ function(quv_library_options target)
     # rather than calling them through the PLT.  Interposing one of the
     # six does not change what the others return.  (Mach-O binds them
     # inside the library already, and clang there calls the flag unused.)
-    quv_checked_flags(interposition COMPILER -fno-semantic-interposition)
-    target_compile_options(${target} PRIVATE ${interposition})
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   endif()
   if(WIN32)
     # A DLL's header holds the time of the link unless told otherwise.
-    quv_checked_flags(no_timestamp LINKER LINKER:--no-insert-timestamp)
-    target_link_options(${target} PRIVATE ${no_timestamp})
+    target_link_options(${target} PRIVATE LINKER:--no-insert-timestamp)
   elseif(NOT APPLE)
     # The unit uses nothing from the C++ runtime: record no dependency on
     # it.  And what distributions' hardening checks ask of an ELF shared
     # object: read-only relocations, bound at load, a stack that is not
     # executable, and a build-id.
-    quv_checked_flags(elf_flags LINKER LINKER:--as-needed LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
-                     LINKER:--build-id=sha1)
-    target_link_options(${target} PRIVATE ${elf_flags})
+    target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack
+                        LINKER:--build-id=sha1)
     # A DLL cannot have undefined symbols; on ELF, refuse them too.
     if(NOT QUV_SANITIZE)
-      quv_checked_flags(defs LINKER LINKER:-z,defs)
-      target_link_options(${target} PRIVATE ${defs})
+      target_link_options(${target} PRIVATE LINKER:-z,defs)
     endif()
   endif()
 endfunction()

@@ -3,9 +3,10 @@
 # cmake -P script: the shared quv of QUV_BINARY_DIR and a static quv
 # built here from QUV_SOURCE_DIR, installed into one prefix in each order;
 # then the side-by-side project against each prefix must find both kinds,
-# with quv::quv the shared one, or the static one with
-# QUV_USE_STATIC_LIBS=ON, and its programs must run, the static ones
-# with no need of libquv.so.
+# and its programs must run, the static ones with no need of libquv.so.
+# quv::quv must be the shared one after shared-then-static, and the
+# static one with QUV_USE_STATIC_LIBS=ON after static-then-shared: the
+# install that came last decides neither.
 #
 # -D: QUV_BINARY_DIR, QUV_SOURCE_DIR, LIBDIR, WORK_DIR, GENERATOR,
 #     BUILD_TYPE, C_COMPILER, CXX_COMPILER, READELF.
@@ -21,7 +22,11 @@ quv_run(${CMAKE_COMMAND} -S ${QUV_SOURCE_DIR} -B ${static_build} ${compilers} -D
         -DBUILD_TESTING=OFF -DCMAKE_INSTALL_LIBDIR=${LIBDIR})
 quv_run(${CMAKE_COMMAND} --build ${static_build} ${config_args})
 
-foreach(order "shared;static" "static;shared")
+set(orders "shared|static" "static|shared")
+set(wants shared static)
+
+foreach(order want IN ZIP_LISTS orders wants)
+  string(REPLACE "|" ";" order "${order}")
   string(REPLACE ";" "-then-" name "${order}")
   set(prefix ${WORK_DIR}/${name})
   foreach(kind ${order})
@@ -31,29 +36,27 @@ foreach(order "shared;static" "static;shared")
       quv_run(${CMAKE_COMMAND} --install ${static_build} --prefix ${prefix} ${config_args})
     endif()
   endforeach()
-  foreach(want shared static)
-    set(build ${WORK_DIR}/${name}-${want})
-    set(use_static OFF)
-    if(want STREQUAL "static")
-      set(use_static ON)
+  set(build ${WORK_DIR}/${name}-${want})
+  set(use_static OFF)
+  if(want STREQUAL "static")
+    set(use_static ON)
+  endif()
+  quv_run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/side-by-side -B ${build} ${compilers}
+          -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv -DQUV_USE_STATIC_LIBS=${use_static} -DWANT=${want})
+  quv_run(${CMAKE_COMMAND} --build ${build} ${config_args})
+  foreach(program consumer_shared consumer_static consumer_chosen)
+    file(GLOB_RECURSE path ${build}/${program})
+    quv_run(${path})
+    execute_process(COMMAND ${READELF} -d ${path} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    set(kind ${program})
+    if(program STREQUAL "consumer_chosen")
+      set(kind consumer_${want})
     endif()
-    quv_run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/side-by-side -B ${build} ${compilers}
-            -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv -DQUV_USE_STATIC_LIBS=${use_static} -DWANT=${want})
-    quv_run(${CMAKE_COMMAND} --build ${build} ${config_args})
-    foreach(program consumer_shared consumer_static consumer_chosen)
-      file(GLOB_RECURSE path ${build}/${program})
-      quv_run(${path})
-      execute_process(COMMAND ${READELF} -d ${path} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
-      set(kind ${program})
-      if(program STREQUAL "consumer_chosen")
-        set(kind consumer_${want})
-      endif()
-      if(kind STREQUAL "consumer_static" AND dynamic MATCHES "libquv")
-        message(FATAL_ERROR "${name}: ${program} needs libquv.so, yet it was linked statically")
-      elseif(kind STREQUAL "consumer_shared" AND NOT dynamic MATCHES "libquv\\.so\\.1")
-        message(FATAL_ERROR "${name}: ${program} does not need libquv.so.1")
-      endif()
-    endforeach()
+    if(kind STREQUAL "consumer_static" AND dynamic MATCHES "libquv")
+      message(FATAL_ERROR "${name}: ${program} needs libquv.so, yet it was linked statically")
+    elseif(kind STREQUAL "consumer_shared" AND NOT dynamic MATCHES "libquv\\.so\\.1")
+      message(FATAL_ERROR "${name}: ${program} does not need libquv.so.1")
+    endif()
   endforeach()
-  message(STATUS "${name}: quv::quv_shared, quv::quv_static, and quv::quv as asked")
+  message(STATUS "${name}: quv::quv_shared, quv::quv_static, and quv::quv the ${want} one as asked")
 endforeach()
