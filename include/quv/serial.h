@@ -105,8 +105,8 @@
 /*
  * QUV_NOEXCEPT tells C++ callers that the six throw nothing.  noexcept is
  * a keyword from C++11 on (MSVC 2015 and later, whatever __cplusplus
- * says); C and C++98/03 callers get no specification, which for
- * functions with C linkage means the same.
+ * says); C and C++98/03 callers see plain declarations, and the six
+ * throw nothing all the same.
  */
 #if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSC_VER) && _MSC_VER >= 1900))
 #define QUV_NOEXCEPT noexcept

@@ -7,8 +7,7 @@
 // Redeclaring with C linkage is ill-formed unless the header already gave
 // the six C linkage.  The export and convention macros are the header's,
 // which a redeclaration must repeat (a DLL import, cdecl on 32-bit x86),
-// and so is the exception specification: noexcept from C++11 on, none
-// before.
+// and so is QUV_NOEXCEPT: noexcept from C++11 on, nothing before.
 extern "C" {
 QUV_API int32_t QUV_CALL quv_serial_lt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
 QUV_API int32_t QUV_CALL quv_serial_gt(uint32_t a, uint32_t b) QUV_NOEXCEPT;
