@@ -40,3 +40,17 @@ function(quv_report_missing_programs)
                       "On Debian: apt-get install ${packages}\n"
                       "-DBUILD_TESTING=OFF builds the library alone, with no checks.")
 endfunction()
+
+# Every test is named after its label, label.name, and has that one
+# label: the rule that CONTRIBUTING.md's table rests on.  (GoogleTest's
+# names get the prefix from TEST_PREFIX when they are listed.)
+function(quv_check_test_names)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} LABELS labels)
+    string(REGEX REPLACE "\\..*" "" prefix "${test}")
+    if(NOT labels STREQUAL prefix)
+      message(FATAL_ERROR "test ${test} has the labels '${labels}': a test's one label is its name's prefix")
+    endif()
+  endforeach()
+endfunction()

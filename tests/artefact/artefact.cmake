@@ -7,7 +7,7 @@ if(QUV_SANITIZE)
   return()
 endif()
 
-set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact.sh)
+set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact/artefact.sh)
 set(quv_readelf "READELF=${CMAKE_READELF}")
 set(quv_objdump "OBJDUMP=${CMAKE_OBJDUMP}")
 
@@ -63,7 +63,7 @@ if(quv_type STREQUAL "SHARED_LIBRARY")
       -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER}
       -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
       "-DSHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}"
-      -DLIBRARY=$<TARGET_FILE_NAME:quv> -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/reproducible.cmake)
+      -DLIBRARY=$<TARGET_FILE_NAME:quv> -P ${CMAKE_CURRENT_SOURCE_DIR}/artefact/reproducible.cmake)
   list(APPEND quv_artefact_tests artefact.reproducible)
 
   if(QUV_CHECK_CODE_SHAPE)

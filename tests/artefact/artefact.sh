@@ -20,13 +20,17 @@
 #   artefact.sh pe-imports DLL                 imports from Windows' own DLLs alone
 #   artefact.sh no-reexport LIB                a library that links quv in exports
 #                                              none of the six (ELF or PE)
+#   artefact.sh archive    LIB                 a static library defines exactly the
+#                                              six, as code
 #
-# READELF and OBJDUMP name the target's tools (default: readelf, objdump).
+# READELF, OBJDUMP and NM name the target's tools (default: readelf,
+# objdump, nm).
 # FORMAT is ELF (the default) or PE, for the checks that read both.
 set -eu
 
 READELF=${READELF:-readelf}
 OBJDUMP=${OBJDUMP:-objdump}
+NM=${NM:-nm}
 FORMAT=${FORMAT:-ELF}
 FUNCTIONS="quv_serial_eq quv_serial_ge quv_serial_gt quv_serial_le quv_serial_lt quv_serial_ne"
 # The six sorted, a space after each: what a sorted list read off a file
@@ -199,9 +203,12 @@ check_pe_imports() {
 # The six must not leak out of a library that has quv linked in
 # statically, nor be re-exported by one that uses the shared quv.
 check_no_reexport() {
+	[ -f "$1" ] || fail "$1: no such library"
 	if [ "$FORMAT" = PE ]; then
+		"$OBJDUMP" -p "$1" >/dev/null || fail "objdump cannot read $1"
 		got=$(pe_exports "$1")
 	else
+		"$READELF" -h "$1" >/dev/null || fail "$1 is no ELF file"
 		got=$(dynamic_definitions "$1" | awk '{ print $2 }')
 	fi
 	echo "exported: $(echo $got)"
@@ -209,6 +216,14 @@ check_no_reexport() {
 		echo "$got" | grep -qx "$fn" && fail "$(basename "$1") exports $fn"
 	done
 	echo "none of the six exported"
+}
+
+check_archive() {
+	[ -f "$1" ] || fail "$1: no such archive"
+	listing=$("$NM" -P -g --defined-only "$1") || fail "nm cannot read $1"
+	got=$(echo "$listing" | awk 'NF >= 2 && $2 ~ /^[TW]$/ { print $1 }' | sort | tr '\n' ' ')
+	echo "$(basename "$1") defines: $got"
+	[ "$got" = "$WANT" ] || fail "$(basename "$1") defines '$got', want exactly '$WANT'"
 }
 
 # One function's instructions from its symbol to its first return, a
@@ -276,5 +291,6 @@ code-shape) check_code_shape "$@" ;;
 pe-exports) check_pe_exports "$@" ;;
 pe-imports) check_pe_imports "$@" ;;
 no-reexport) check_no_reexport "$@" ;;
+archive) check_archive "$@" ;;
 *) fail "unknown check $mode" ;;
 esac

@@ -32,7 +32,7 @@ if(quv_type STREQUAL "STATIC_LIBRARY")
 endif()
 add_test(NAME install.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${quv_this_static}
                                       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume -P
-                                      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
 set_tests_properties(install.consume PROPERTIES LABELS install)
 
 # A shared build also builds a static quv from the same sources, so that
@@ -40,7 +40,7 @@ set_tests_properties(install.consume PROPERTIES LABELS install)
 if(quv_type STREQUAL "SHARED_LIBRARY")
   add_test(NAME install.static COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DSTATIC=ON
                                        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-static -P
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
   set_tests_properties(install.static PROPERTIES LABELS install)
 endif()
 
@@ -48,11 +48,11 @@ if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING)
   # Install directories given as absolute paths outside the prefix.
   add_test(NAME install.outside_prefix COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DOUTSIDE_PREFIX=ON
                                                -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-outside -P
-                                               ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
+                                               ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
   # Installed to /usr, quv.pc gives -lquv alone: pkg-config drops the
   # system's own directories from what it prints.
   add_test(NAME install.system_pkgconfig
-           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/consumer/system_pc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/system_pc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
                    ${CMAKE_CURRENT_BINARY_DIR}/system-pc ${QUV_PKG_CONFIG} ${QUV_INSTALL_LIBDIR})
   set_tests_properties(install.outside_prefix install.system_pkgconfig PROPERTIES LABELS install)
 endif()
@@ -66,7 +66,7 @@ if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING AND NOT QUV_S
       ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DLIBDIR=${QUV_INSTALL_LIBDIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/side-by-side -DGENERATOR=${CMAKE_GENERATOR}
       -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
-      -DREADELF=${CMAKE_READELF} -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-side-by-side.cmake)
+      -DREADELF=${CMAKE_READELF} -P ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-side-by-side.cmake)
   set_tests_properties(install.side_by_side PROPERTIES LABELS install)
 endif()
 
@@ -81,6 +81,6 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE AND CMAKE_C_COMPILER_ID MATCHES
       -DLIBDIR=${QUV_INSTALL_LIBDIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/examples -DGENERATOR=${CMAKE_GENERATOR}
       -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
       "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -P
-      ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-examples.cmake)
+      ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-examples.cmake)
   set_tests_properties(install.examples PROPERTIES LABELS install)
 endif()

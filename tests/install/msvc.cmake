@@ -23,7 +23,7 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 else()
   set(quv_msvc_target i686-pc-windows-msvc)
 endif()
-add_test(NAME install.msvc COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/msvc/msvc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
+add_test(NAME install.msvc COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/msvc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
                                    ${CMAKE_CURRENT_BINARY_DIR}/msvc ${quv_msvc_target} ${QUV_CLANG_CL} ${QUV_LLD_LINK}
                                    ${QUV_KERNEL32} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CROSSCOMPILING_EMULATOR})
 set_tests_properties(install.msvc PROPERTIES LABELS install)

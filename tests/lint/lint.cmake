@@ -37,7 +37,7 @@ set_tests_properties(lint.clang_format lint.clang_tidy lint.cppcheck PROPERTIES 
 # what the header says.
 quv_find_program(QUV_MANDOC mandoc mandoc -DQUV_LINT=OFF)
 add_test(NAME lint.man COMMAND ${QUV_MANDOC} -T lint -W all ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
-add_test(NAME lint.man_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/man.sh ${PROJECT_SOURCE_DIR}/include/quv/serial.h
+add_test(NAME lint.man_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/lint/man.sh ${PROJECT_SOURCE_DIR}/include/quv/serial.h
                                      ${PROJECT_BINARY_DIR}/man/man3)
 set_tests_properties(lint.man lint.man_pages PROPERTIES LABELS lint ENVIRONMENT MANDOC=${QUV_MANDOC})
 # And man shows them in a terminal of 80 columns without a complaint

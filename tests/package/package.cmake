@@ -16,11 +16,11 @@ quv_find_program(QUV_SHA256SUM sha256sum coreutils -DQUV_PACKAGE_DEBIAN=OFF)
 
 set(quv_roots ${CMAKE_CURRENT_BINARY_DIR}/roots)
 
-add_test(NAME package.deb COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${QUV_DIST_DIR} ${QUV_DEB_VERSION}
+add_test(NAME package.deb COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/package.sh ${QUV_DIST_DIR} ${QUV_DEB_VERSION}
                                   ${QUV_ABI_MINIMUM} ${quv_roots}/deb)
 set_tests_properties(package.deb PROPERTIES FIXTURES_SETUP quv_deb_root ENVIRONMENT
                                             "DPKG_DEB=${QUV_DPKG_DEB};LINTIAN=${QUV_LINTIAN};READELF=${CMAKE_READELF}")
-add_test(NAME package.rpm COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/rpm.sh ${QUV_DIST_DIR} ${PROJECT_VERSION}
+add_test(NAME package.rpm COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/rpm.sh ${QUV_DIST_DIR} ${PROJECT_VERSION}
                                   ${PROJECT_SOURCE_DIR}/release/quv.rpmlintrc ${quv_roots}/rpm)
 set_tests_properties(package.rpm PROPERTIES FIXTURES_SETUP quv_rpm_root ENVIRONMENT
                                             "RPM=${QUV_RPM};RPMLINT=${QUV_RPMLINT};RPM2CPIO=${QUV_RPM2CPIO}")
@@ -36,19 +36,19 @@ foreach(format deb rpm)
   add_test(NAME package.${format}_consume
            COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${libdir} -DINSTALLED_PREFIX=${quv_roots}/${format}/usr
                    -DSYSROOT=${quv_roots}/${format} -DWORK_DIR=${quv_roots}/${format}-consume -P
-                   ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run-consumers.cmake)
+                   ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
   set_tests_properties(package.${format}_consume PROPERTIES FIXTURES_REQUIRED quv_${format}_root)
 endforeach()
 
 # The source tarball holds exactly the files that git tracks.
-add_test(NAME package.source COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/source.sh ${PROJECT_SOURCE_DIR}
+add_test(NAME package.source COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/source.sh ${PROJECT_SOURCE_DIR}
                                      ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz)
 set_tests_properties(package.source PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME package.fetchcontent
          COMMAND ${CMAKE_COMMAND} -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION}
                  -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/fetchcontent -DGENERATOR=${CMAKE_GENERATOR}
                  -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -P
-                 ${CMAKE_CURRENT_SOURCE_DIR}/fetchcontent/fetch.cmake)
+                 ${CMAKE_CURRENT_SOURCE_DIR}/package/fetchcontent/fetch.cmake)
 # SHA256SUMS lists every artefact, and each one verifies.
 add_test(NAME package.sums
          COMMAND sh -c "cd \"$1\" && ls | grep -vx SHA256SUMS >.listed && sed 's/^[0-9a-f]*  //' SHA256SUMS | diff .listed - && rm .listed && \"$2\" -c SHA256SUMS"

@@ -79,7 +79,10 @@ for deb in "$runtime" "$dev"; do
 	"$DPKG_DEB" -x "$deb" "$root"
 done
 echo "unpacked into $root"
-library=$(ls "$root"/usr/lib/*/libquv.so.1.*)
+library=$(ls "$root"/usr/lib/*/libquv.so.1.*) || fail "libquv1 holds no libquv.so.1.*"
+# What the packages hold, not only what lintian says of them: the
+# static library in libquv-dev defines the six.
+sh "$(dirname "$0")/../artefact/artefact.sh" archive "$(ls "$root"/usr/lib/*/libquv.a)"
 
 # The symbols file lists what the packaged library exports, each at its
 # version node, as dpkg names them: the node itself is NODE@NODE.

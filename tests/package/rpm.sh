@@ -62,8 +62,12 @@ done
 echo "files, provides, requires, licence and changelog as they should be"
 
 # rpmlint warns when run as root; that is not about the packages.
-"$RPMLINT" -r "$rpmlintrc" "$runtime" "$devel" "$static" | tee "$root.rpmlint"
+status=0
+"$RPMLINT" -r "$rpmlintrc" "$runtime" "$devel" "$static" >"$root.rpmlint" || status=$?
+cat "$root.rpmlint"
+[ "$status" -eq 0 ] || fail "rpmlint exits with $status"
 ! grep -q ': E: ' "$root.rpmlint" || fail "rpmlint reports errors"
+grep -q '3 packages and 0 specfiles checked' "$root.rpmlint" || fail "rpmlint checked other than the three packages"
 echo "rpmlint: no errors"
 
 rm -rf "$root"
@@ -72,3 +76,4 @@ for rpm in "$runtime" "$devel" "$static"; do
 	(cd "$root" && "$RPM2CPIO" "$rpm" | cpio -idm --quiet)
 done
 echo "unpacked into $root"
+sh "$(dirname "$0")/../artefact/artefact.sh" archive "$root/usr/lib64/libquv.a"

@@ -37,19 +37,19 @@ set(quv_tests_dir ${CMAKE_CURRENT_SOURCE_DIR})
 set(quv_toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
 
 # This build, shared and static, installed once for the tests below.
-add_test(NAME platform.install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${quv_prefix}
+add_test(NAME platforms.install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${quv_prefix}
                                        --config $<CONFIG>)
-set_tests_properties(platform.install PROPERTIES FIXTURES_SETUP quv_platform_prefix)
+set_tests_properties(platforms.install PROPERTIES FIXTURES_SETUP quv_platform_prefix)
 
 # musl: the glibc-built library serves musl programs, shared (through
 # musl's own loader) and static.
 set(quv_run_conformance ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DLIBDIR=${QUV_INSTALL_LIBDIR}
                         -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG> -DEXIT_STATUS=ON -DTIMEOUT=120)
-add_test(NAME platform.musl_shared
+add_test(NAME platforms.musl_shared
          COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF
                  -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P
                  ${quv_tests_dir}/conformance/run.cmake)
-add_test(NAME platform.musl_static
+add_test(NAME platforms.musl_static
          COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DPREFIX=${quv_prefix} -DINSTALL=OFF
                  -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024
                  "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static"
@@ -58,45 +58,45 @@ add_test(NAME platform.musl_static
 # Meson: dependency('quv') by pkg-config and by CMake, and quv's source
 # tree as a CMake subproject.
 foreach(method pkg-config cmake subproject)
-  add_test(NAME platform.meson_${method}
+  add_test(NAME platforms.meson_${method}
            COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${quv_prefix}
                    ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method})
-  list(APPEND quv_platform_tests platform.meson_${method})
+  list(APPEND quv_platform_tests platforms.meson_${method})
 endforeach()
-set_tests_properties(platform.musl_shared platform.musl_static ${quv_platform_tests}
+set_tests_properties(platforms.musl_shared platforms.musl_static ${quv_platform_tests}
                      PROPERTIES FIXTURES_REQUIRED quv_platform_prefix)
 
 # macOS, FreeBSD and clang-cl: the library built for each, and checked.
 foreach(kind macos freebsd clang-cl)
   add_test(
-    NAME platform.${kind}
+    NAME platforms.${kind}
     COMMAND
       ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${quv_platforms}/${kind}
       -DGENERATOR=${CMAKE_GENERATOR} -DTOOLCHAIN_FILE=${quv_toolchains}/${kind}.cmake -DKIND=${kind}
       -DVERSION=${PROJECT_VERSION} -DARTEFACT=${quv_tests_dir}/artefact.sh -DREADELF=${CMAKE_READELF}
       -DOBJDUMP=${QUV_MINGW_OBJDUMP} -DNM=${QUV_LLVM_NM} -DOTOOL=${QUV_LLVM_OTOOL} -P
       ${quv_tests_dir}/platforms/library.cmake)
-  list(APPEND quv_platform_tests platform.${kind})
+  list(APPEND quv_platform_tests platforms.${kind})
 endforeach()
 # The clang-cl DLL then serves the conformance program, an MSVC-ABI
 # program with no C runtime, under wine.
-set_tests_properties(platform.clang-cl PROPERTIES FIXTURES_SETUP quv_clang_cl)
+set_tests_properties(platforms.clang-cl PROPERTIES FIXTURES_SETUP quv_clang_cl)
 set(quv_wine_prefix ${quv_platforms}/clang-cl-conformance/prefix)
 add_test(
-  NAME platform.clang-cl_conformance
+  NAME platforms.clang-cl_conformance
   COMMAND
     ${quv_run_conformance} -DQUV_BINARY_DIR=${quv_platforms}/clang-cl/shared -DBUILD_TYPE=Release -DLIBDIR=lib
     -DWORK_DIR=${quv_platforms}/clang-cl-conformance -DTOOLCHAIN_FILE=${quv_toolchains}/clang-cl.cmake -DMAIN=win32
     -DBASES=64 -DSPAN=1024 "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
     "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|WINEPATH=${quv_wine_prefix}/bin|sh|${quv_toolchains}/wine-run.sh"
     -P ${quv_tests_dir}/conformance/run.cmake)
-set_tests_properties(platform.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED quv_clang_cl)
-list(APPEND quv_platform_tests platform.clang-cl_conformance)
+set_tests_properties(platforms.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED quv_clang_cl)
+list(APPEND quv_platform_tests platforms.clang-cl_conformance)
 
 # A microcontroller user's own toolchain file, nothing else set.
-add_test(NAME platform.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/generic.sh ${CMAKE_COMMAND}
+add_test(NAME platforms.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/generic.sh ${CMAKE_COMMAND}
                                                  ${PROJECT_SOURCE_DIR} ${quv_platforms}/generic)
-list(APPEND quv_platform_tests platform.generic_toolchain)
+list(APPEND quv_platform_tests platforms.generic_toolchain)
 
-set_tests_properties(platform.install platform.musl_shared platform.musl_static ${quv_platform_tests}
-                     PROPERTIES LABELS platform)
+set_tests_properties(platforms.install platforms.musl_shared platforms.musl_static ${quv_platform_tests}
+                     PROPERTIES LABELS platforms)

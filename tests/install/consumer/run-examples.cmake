@@ -6,7 +6,7 @@
 #
 # -D: QUV_BINARY_DIR, SOURCE_DIR, LIBDIR, WORK_DIR, GENERATOR, BUILD_TYPE,
 #     C_COMPILER, CXX_COMPILER, C_FLAGS, CXX_FLAGS, EXE_LINKER_FLAGS.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 quv_config_args(config_args "${BUILD_TYPE}")

@@ -10,7 +10,7 @@
 #
 # -D: QUV_BINARY_DIR, QUV_SOURCE_DIR, LIBDIR, WORK_DIR, GENERATOR,
 #     BUILD_TYPE, C_COMPILER, CXX_COMPILER, READELF.
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 quv_config_args(config_args "${BUILD_TYPE}")

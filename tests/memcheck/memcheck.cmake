@@ -1,0 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The quv developers
+# SPDX-License-Identifier: MIT
+# The unit tests and a sample of the sweep under valgrind's memcheck.
+
+quv_find_program(QUV_VALGRIND valgrind valgrind -DQUV_MEMCHECK=OFF)
+add_test(NAME memcheck.unit COMMAND ${QUV_VALGRIND} --error-exitcode=1 --leak-check=full $<TARGET_FILE:quv_tests>)
+# A sample of the sweep: the dense set against one b.
+add_test(NAME memcheck.sweep COMMAND ${QUV_VALGRIND} --error-exitcode=1 --leak-check=full $<TARGET_FILE:quv_sweep>
+                                     --gtest_filter=SerialSweep.EveryDifferenceAgainstZero)
+set_tests_properties(memcheck.unit memcheck.sweep PROPERTIES LABELS memcheck)
+set_tests_properties(memcheck.sweep PROPERTIES ENVIRONMENT QUV_SWEEP=dense)
