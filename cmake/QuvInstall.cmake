@@ -118,7 +118,7 @@ file(INSTALL DESTINATION \"${quv_pc_destination}\" TYPE FILE FILES \"\${quv_pc_f
   COMPONENT quv_development)
 
 # The licence and the changelog; packages have their own layout for these
-# (cmake/QuvPackage.cmake).
+# (packaging/QuvPackage.cmake).
 if(NOT QUV_PACKAGE_DEBIAN AND NOT QUV_PACKAGE_RPM)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${QUV_INSTALL_DOCDIR}
           COMPONENT quv_development)

@@ -18,32 +18,16 @@ if(TOOLCHAIN_FILE)
   list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()
 
-# The source tree, without .git and without any build tree in it: a
-# distribution builds inside the tree (obj-<triplet>, redhat-linux-build),
-# and this test's own work folder is in that build tree.  A folder with a
-# CMakeCache.txt or a CMakeFiles folder is a build tree, and is not
-# entered: CMakeFiles is there from the first moment of a configure, so
-# that a tree that another build is configuring at the same time, whose
-# files come and go, is left alone too.
-function(source_files dir relative out)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
-  set(files ${${out}})
-  foreach(child ${children})
-    if(IS_DIRECTORY ${dir}/${child} AND NOT IS_SYMLINK ${dir}/${child})
-      if(NOT child STREQUAL ".git" AND NOT EXISTS ${dir}/${child}/CMakeCache.txt
-         AND NOT EXISTS ${dir}/${child}/CMakeFiles)
-        source_files(${dir}/${child} ${relative}${child}/ files)
-      endif()
-    else()
-      list(APPEND files ${relative}${child})
-    endif()
-  endforeach()
-  set(${out}
-      ${files}
-      PARENT_SCOPE)
-endfunction()
-set(sources)
-source_files(${SOURCE_DIR} "" sources)
+# The source tree, without .git and without any build tree in it
+# (packaging/source-files.sh says which folders those are): this test's
+# own work folder is in a build tree, which may be inside the sources.
+execute_process(COMMAND sh ${SOURCE_DIR}/packaging/source-files.sh ${SOURCE_DIR} OUTPUT_VARIABLE sources
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR sources STREQUAL "")
+  message(FATAL_ERROR "packaging/source-files.sh lists no sources of ${SOURCE_DIR} (${status})")
+endif()
+string(REGEX REPLACE "\n$" "" sources "${sources}")
+string(REPLACE "\n" ";" sources "${sources}")
 
 quv_config_args(config_args "${BUILD_TYPE}")
 set(hashes)

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# The release that the dist target writes (release/dist-target.cmake): the
+# The release that the dist target writes (packaging/dist-target.cmake): the
 # Debian packages and the RPMs are checked (fields, lintian, rpmlint),
 # unpacked into empty roots, and the C and C++ consumers are built and run
 # against each root alone; the source tarball holds the tree, FetchContent
@@ -21,15 +21,15 @@ add_test(NAME package.deb COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/package
 set_tests_properties(package.deb PROPERTIES FIXTURES_SETUP quv_deb_root ENVIRONMENT
                                             "DPKG_DEB=${QUV_DPKG_DEB};LINTIAN=${QUV_LINTIAN};READELF=${CMAKE_READELF}")
 add_test(NAME package.rpm COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/rpm.sh ${QUV_DIST_DIR} ${PROJECT_VERSION}
-                                  ${PROJECT_SOURCE_DIR}/release/quv.rpmlintrc ${quv_roots}/rpm)
+                                  ${PROJECT_SOURCE_DIR}/packaging/quv.rpmlintrc ${quv_roots}/rpm ${QUV_RPM_LIBDIR})
 set_tests_properties(package.rpm PROPERTIES FIXTURES_SETUP quv_rpm_root ENVIRONMENT
                                             "RPM=${QUV_RPM};RPMLINT=${QUV_RPMLINT};RPM2CPIO=${QUV_RPM2CPIO}")
 
-# The same consumers as install.consume (tests/cmake/consume.cmake), of
+# The same consumers as install.consume (tests/install/install.cmake), of
 # an unpacked root instead of an install of this build.
 foreach(format deb rpm)
   if(format STREQUAL "rpm")
-    set(libdir -DLIBDIR=lib64)
+    set(libdir -DLIBDIR=${QUV_RPM_LIBDIR})
   else()
     set(libdir "")
   endif()

@@ -1,10 +1,10 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# rpm.sh DIST VERSION RPMLINTRC ROOT: checks on the RPMs in DIST, then
+# rpm.sh DIST VERSION RPMLINTRC ROOT LIBDIR: checks on the RPMs in DIST, then
 # unpacks both into ROOT for the consumers.
 #
-#   - quv holds /usr/lib64/libquv.so.1*, and provides the SONAME and its
+#   - quv holds /usr/LIBDIR/libquv.so.1*, and provides the SONAME and its
 #     version node as rpmbuild finds them;
 #   - quv-devel requires exactly this quv, and holds the header, the link
 #     libquv.so, quv.pc, the CMake package and the manual pages;
@@ -13,7 +13,7 @@
 #
 # RPM, RPMLINT and RPM2CPIO name the programs.
 set -eu
-dir=$1 version=$2 rpmlintrc=$3 root=$4
+dir=$1 version=$2 rpmlintrc=$3 root=$4 libdir=/usr/$5
 RPM=${RPM:-rpm}
 RPMLINT=${RPMLINT:-rpmlint}
 RPM2CPIO=${RPM2CPIO:-rpm2cpio}
@@ -38,23 +38,23 @@ provides=$(query --provides "$runtime")
 echo "quv provides: $(echo $provides)"
 has "$runtime" "$provides" '^libquv\.so\.1\(\)\(64bit\)$' provide
 has "$runtime" "$provides" '^libquv\.so\.1\(QUV_1\.0\)\(64bit\)$' provide
-has "$runtime" "$runtime_files" '^/usr/lib64/libquv\.so\.1$' file
-has "$runtime" "$runtime_files" "^/usr/lib64/libquv\\.so\\.$version\$" file
+has "$runtime" "$runtime_files" "^$libdir/libquv\\.so\\.1\$" file
+has "$runtime" "$runtime_files" "^$libdir/libquv\\.so\\.$version\$" file
 has "$runtime" "$runtime_files" '^/usr/share/licenses/quv/LICENSE$' file
 has "$runtime" "$runtime_files" '^/usr/share/doc/quv/CHANGELOG\.md$' file
-! echo "$runtime_files" | grep -Eq '^/usr/(include|lib64/libquv\.so$)' || fail "quv holds development files"
+! echo "$runtime_files" | grep -Eq "^(/usr/include|$libdir/libquv\\.so\$)" || fail "quv holds development files"
 requires=$(query --requires "$devel")
 echo "quv-devel requires: $(echo $requires)"
 has "$devel" "$requires" "^quv\\(x86-64\\) = $version-1\$" requirement
-for file in /usr/include/quv/serial.h /usr/lib64/libquv.so /usr/lib64/pkgconfig/quv.pc \
-	/usr/lib64/cmake/quv/quvConfig.cmake /usr/share/man/man3/quv_serial_lt.3.gz /usr/share/licenses/quv-devel/LICENSE; do
+for file in /usr/include/quv/serial.h $libdir/libquv.so $libdir/pkgconfig/quv.pc \
+	$libdir/cmake/quv/quvConfig.cmake /usr/share/man/man3/quv_serial_lt.3.gz /usr/share/licenses/quv-devel/LICENSE; do
 	has "$devel" "$devel_files" "^$file\$" file
 done
 # The static library in quv-static alone, which requires quv-devel.
-has "$static" "$(query -l "$static")" '^/usr/lib64/libquv\.a$' file
+has "$static" "$(query -l "$static")" "^$libdir/libquv\\.a\$" file
 ! echo "$devel_files" | grep -q 'libquv\.a$' || fail "quv-devel holds the static library"
 has "$static" "$(query --requires "$static")" "^quv-devel\\(x86-64\\) = $version-1\$" requirement
-has "$static" "$(query -l "$static")" '^/usr/lib64/cmake/quv/quv-static-targets\.cmake$' file
+has "$static" "$(query -l "$static")" "^$libdir/cmake/quv/quv-static-targets\\.cmake\$" file
 for rpm in "$runtime" "$devel" "$static"; do
 	[ "$(query --queryformat '%{LICENSE}' "$rpm")" = MIT ] || fail "$(basename "$rpm"): License is not MIT"
 	query --changelog "$rpm" | grep -q "$version-1" || fail "$(basename "$rpm"): no changelog"
@@ -76,4 +76,4 @@ for rpm in "$runtime" "$devel" "$static"; do
 	(cd "$root" && "$RPM2CPIO" "$rpm" | cpio -idm --quiet)
 done
 echo "unpacked into $root"
-sh "$(dirname "$0")/../artefact/artefact.sh" archive "$root/usr/lib64/libquv.a"
+sh "$(dirname "$0")/../artefact/artefact.sh" archive "$root$libdir/libquv.a"

@@ -5,7 +5,7 @@
 # gives the same bytes.  In order:
 #   - SOURCE_DATE_EPOCH from the environment, as distributions set it;
 #   - the time of the last commit, in a git checkout of this tree;
-#   - release/source-date-epoch, into which git archive writes that same
+#   - packaging/source-date-epoch, into which git archive writes that same
 #     time (the source tarball has no .git);
 #   - the date of the newest release in CHANGELOG.md, at midnight UTC.
 function(quv_source_date_epoch var)
@@ -30,7 +30,7 @@ function(quv_source_date_epoch var)
       return()
     endif()
   endif()
-  file(STRINGS ${PROJECT_SOURCE_DIR}/release/source-date-epoch epoch LIMIT_COUNT 1)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/source-date-epoch epoch LIMIT_COUNT 1)
   if(epoch MATCHES "^[0-9]+$")
     set(${var}
         ${epoch}

@@ -7,8 +7,9 @@
 # entry, so that one commit always gives the same bytes.
 #
 # From a git checkout it is git archive of HEAD (which also writes the
-# commit's time into release/source-date-epoch); elsewhere, such as an
-# unpacked tarball, GNU tar of every file outside build trees, stamped
+# commit's time into packaging/source-date-epoch); elsewhere, such as an
+# unpacked tarball, GNU tar of every file outside build trees
+# (source-files.sh), stamped
 # with SOURCE_DATE_EPOCH.  Needs nothing else: no configured build, no
 # packaging tools.
 set -eu
@@ -17,21 +18,16 @@ name=quv-$version
 out=$dir/$name.tar.gz
 mkdir -p "$dir"
 if git -C "$source" rev-parse --show-toplevel 2>/dev/null | grep -qx "$(cd "$source" && pwd -P)"; then
-	git -C "$source" archive --format=tar --prefix="$name/" HEAD | gzip -9 -n >"$out"
+	git -C "$source" archive --format=tar --prefix="$name/" -o "$(cd "$dir" && pwd)/$name.tar" HEAD
 else
 	: "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH outside a git checkout}"
-	# A folder with a CMakeCache.txt is a build tree.
-	list=$(cd "$source" && find . -name CMakeCache.txt -printf '%h\n' | sed 's,^\./,,')
-	(cd "$source" && find . -type f -o -type l) | sed 's,^\./,,' | grep -v '^\.git/' | sort |
-		while read -r file; do
-			skip=
-			for build in $list; do
-				case $file in "$build"/*) skip=1 ;; esac
-			done
-			[ -n "$skip" ] || echo "$file"
-		done >"$dir/.files"
+	sh "$(dirname "$0")/source-files.sh" "$source" >"$dir/.files"
 	tar -C "$source" --transform "s,^,$name/," --no-recursion --sort=name --format=gnu \
-		--mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner -T "$dir/.files" -cf - | gzip -9 -n >"$out"
+		--mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner -T "$dir/.files" -cf "$dir/$name.tar"
 	rm -f "$dir/.files"
 fi
+# Compressed from the file, not a pipe, so that a failing git or tar
+# fails the script.
+gzip -9 -n -c "$dir/$name.tar" >"$out"
+rm -f "$dir/$name.tar"
 echo "$out"

@@ -4,7 +4,7 @@
 #
 #   - Debian: the runtime after the SONAME, libquv1, and libquv-dev; the
 #     debug symbols of libquv1 go in libquv1-dbgsym, a .ddeb as debhelper
-#     makes it (release/dbgsym.sh);
+#     makes it (packaging/dbgsym.sh);
 #   - RPM, in Fedora's conventions: quv and quv-devel.
 #
 # QUV_PACKAGE_DEBIAN lays the install out for the Debian packages (each
@@ -13,13 +13,15 @@
 # artefact of a release into <build>/dist: the Debian packages, the RPMs
 # (from a second build of the tree in Fedora's layout, with
 # QUV_PACKAGE_RPM), the source tarball and SHA256SUMS.  Every artefact is
-# stamped with the time of the release (cmake/QuvSourceDate.cmake), so
+# stamped with the time of the release (packaging/QuvSourceDate.cmake), so
 # every build of one commit gives the same bytes.
 
 include(${CMAKE_CURRENT_LIST_DIR}/QuvSourceDate.cmake)
 quv_source_date_epoch(QUV_SOURCE_DATE_EPOCH)
 
 set(QUV_PACKAGE_RELEASE 1)
+# Where the RPMs put the libraries, as Fedora lays out a 64-bit system.
+set(QUV_RPM_LIBDIR lib64)
 # The release that brought the newest symbol version node: what a program
 # built against this tree needs at least.
 set(QUV_ABI_MINIMUM 1.1.0)
@@ -125,7 +127,7 @@ set(CPACK_RPM_QUV_STATIC_PACKAGE_DESCRIPTION "${quv_long_description}\n${quv_sta
 set(CPACK_RPM_QUV_STATIC_PACKAGE_REQUIRES "${QUV_RPM_DEVEL}%{?_isa} = ${PROJECT_VERSION}-${QUV_PACKAGE_RELEASE}")
 # Directories that the system already owns.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man /usr/share/man/man3
-                                                  /usr/lib64/cmake /usr/lib64/pkgconfig /usr/include)
+                                                  /usr/${CMAKE_INSTALL_LIBDIR}/cmake /usr/${CMAKE_INSTALL_LIBDIR}/pkgconfig /usr/include)
 # rpmbuild stamps the packages with SOURCE_DATE_EPOCH too: the build time,
 # the host and every file's time.
 set(CPACK_RPM_SPEC_MORE_DEFINE
@@ -166,7 +168,7 @@ if(QUV_PACKAGE_DEBIAN)
             RENAME ${package}
             COMPONENT ${component})
   endforeach()
-  include(${PROJECT_SOURCE_DIR}/release/dist-target.cmake)
+  include(${PROJECT_SOURCE_DIR}/packaging/dist-target.cmake)
 endif()
 
 if(QUV_PACKAGE_RPM)
@@ -188,6 +190,6 @@ if(QUV_PACKAGE_RPM)
   set(CPACK_RPM_CHANGELOG_FILE ${quv_rpm_changelog})
 endif()
 
-# The source tarball is release/source-tarball.sh's, not CPack's.
+# The source tarball is packaging/source-tarball.sh's, not CPack's.
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)
