@@ -14,6 +14,15 @@ out=$(mktemp) && err=$(mktemp) || exit 1
 trap 'rm -f "$out" "$err"' EXIT
 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine "$@" <&0 >"$out" 2>"$err"
 status=$?
+# A Windows program that faults ends with a Windows exception code, not a
+# signal: 139 (SIGSEGV) is wine's own loader crashing, which 32-bit wine
+# does now and then while other wine processes start beside it.  That
+# run is tried once more; the program's own failures are not.
+if [ $status -eq 139 ]; then
+	echo "wine-run.sh: wine itself crashed (SIGSEGV); running $1 once more" >&2
+	WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine "$@" <&0 >"$out" 2>"$err"
+	status=$?
+fi
 cat "$out"
 cat "$err" >&2
 exit $status

@@ -10,15 +10,15 @@
  *     QUV_VERSION_MAJOR    the major version: a new one breaks the ABI
  *     QUV_VERSION_MINOR    the minor version: a new one only adds to it
  *     QUV_VERSION_PATCH    the patch level
- *     QUV_VERSION_NUMBER   (MAJOR * 100 + MINOR) * 100 + PATCH, so 10100
- *                          for 1.1.0, for comparisons in #if
- *     QUV_VERSION_STRING   "MAJOR.MINOR.PATCH", as in "1.1.0"
+ *     QUV_VERSION_NUMBER   (MAJOR * 100 + MINOR) * 100 + PATCH, so 10200
+ *                          for 1.2.0, for comparisons in #if
+ *     QUV_VERSION_STRING   "MAJOR.MINOR.PATCH", as in "1.2.0"
  */
 #ifndef QUV_VERSION_H
 #define QUV_VERSION_H
 
 #define QUV_VERSION_MAJOR 1
-#define QUV_VERSION_MINOR 1
+#define QUV_VERSION_MINOR 2
 #define QUV_VERSION_PATCH 0
 
 #define QUV_VERSION_NUMBER ((QUV_VERSION_MAJOR * 100 + QUV_VERSION_MINOR) * 100 + QUV_VERSION_PATCH)

@@ -37,7 +37,7 @@ set_tests_properties(lint.clang_format lint.clang_tidy lint.cppcheck PROPERTIES 
 # what the header says.
 quv_find_program(QUV_MANDOC mandoc mandoc -DQUV_LINT=OFF)
 add_test(NAME lint.man COMMAND ${QUV_MANDOC} -T lint -W all ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
-add_test(NAME lint.man_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/lint/man.sh ${PROJECT_SOURCE_DIR}/include/quv/serial.h
+add_test(NAME lint.man_pages COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/man.sh ${PROJECT_SOURCE_DIR}/include/quv/serial.h
                                      ${PROJECT_BINARY_DIR}/man/man3)
 set_tests_properties(lint.man lint.man_pages PROPERTIES LABELS lint ENVIRONMENT MANDOC=${QUV_MANDOC})
 # And man shows them in a terminal of 80 columns without a complaint
@@ -47,13 +47,15 @@ add_test(NAME lint.man_width COMMAND sh -c "MANWIDTH=80 \"$1\" -l \"$2\" 2>&1 >/
                                      ${QUV_MAN} ${PROJECT_BINARY_DIR}/man/man3/quv_serial_lt.3)
 set_tests_properties(lint.man_width PROPERTIES LABELS lint)
 
-# Every file says its licence and copyright (REUSE).  Outside a git
-# checkout reuse cannot tell a build tree from the sources: skipped.
+# Every tracked file says its licence and copyright (REUSE).
 quv_find_program(QUV_REUSE reuse reuse -DQUV_LINT=OFF)
-add_test(NAME lint.reuse
-         COMMAND sh -c "git -C \"$2\" rev-parse --show-toplevel >/dev/null 2>&1 || { echo 'not a git checkout: skipped'; exit 77; }; \"$1\" --root \"$2\" lint"
-                 sh ${QUV_REUSE} ${PROJECT_SOURCE_DIR})
+add_test(NAME lint.reuse COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/reuse.sh ${QUV_REUSE} ${PROJECT_SOURCE_DIR})
 set_tests_properties(lint.reuse PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
+
+# The version names one tree: no changes under "Unreleased" while
+# version.h carries the newest release's number.
+add_test(NAME lint.changelog COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/changelog.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(lint.changelog PROPERTIES LABELS lint)
 
 # No two tracked files share a name, apart from those that every folder
 # of a CMake project may have: a name says which file it is.

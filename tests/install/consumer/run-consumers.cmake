@@ -145,10 +145,13 @@ built(${WORK_DIR}/find_package consumer${exe} program)
 quv_run(${EMULATOR} ${program})
 check_plugin(${WORK_DIR}/find_package)
 
-# C++ through add_subdirectory of the source tree, in the same link mode.
+# C++ through add_subdirectory of the source tree, in the same link mode,
+# which the parent asks for.
 if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX)
   if(STATIC_BUILD)
     set(subdirectory_args -DBUILD_SHARED_LIBS=OFF)
+  else()
+    set(subdirectory_args -DBUILD_SHARED_LIBS=ON)
   endif()
   quv_run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/add_subdirectory ${configure_args}
       -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR} ${subdirectory_args} ${expect})
@@ -156,6 +159,23 @@ if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX)
   built(${WORK_DIR}/add_subdirectory consumer${exe} program)
   quv_run(${EMULATOR} ${program})
   check_plugin(${WORK_DIR}/add_subdirectory)
+endif()
+
+# A parent that vendors quv with add_subdirectory, asks for nothing, and
+# installs its program: quv is linked in statically, and the installed
+# program runs with no environment at all.  (Native builds, where it can
+# run without an emulator.)
+if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX AND NOT STATIC AND NOT EMULATOR)
+  set(vendored ${WORK_DIR}/vendored)
+  quv_run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${vendored} ${configure_args} -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR}
+      -DEXPECT_STATIC=ON -DINSTALL_CONSUMER=ON)
+  quv_run(${CMAKE_COMMAND} --build ${vendored} ${config_args})
+  quv_run(${CMAKE_COMMAND} --install ${vendored} --prefix ${vendored}/prefix ${config_args})
+  file(GLOB_RECURSE quv_installed ${vendored}/prefix/*quv*)
+  if(quv_installed)
+    message(FATAL_ERROR "the parent's install holds quv's files: ${quv_installed}")
+  endif()
+  quv_run(env -i ${vendored}/prefix/bin/consumer${exe})
 endif()
 
 # C through pkg-config (with --static for a static quv), with the header
