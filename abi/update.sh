@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Write the ABI baselines anew from fresh builds: x86-64 from the dev
 # preset, 32-bit PowerPC from ppc32.  Only for a change that is meant to
-# change the ABI; see the README, "ABI".
+# change the ABI; see docs/abi.md.
 set -eu
 cd "$(dirname "$0")/.."
 for preset in dev ppc32; do

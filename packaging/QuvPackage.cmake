@@ -55,6 +55,11 @@ string(
   "are neither earlier nor later. Six functions with a plain C ABI keep no\n"
   "state, allocate nothing, cannot fail and give the same answer on every\n"
   "processor.\n")
+# CPackDeb puts CPACK_PACKAGE_DESCRIPTION_SUMMARY (the project's
+# description) before each package's own description, unless it is
+# CPack's default: with the default, each Debian package's first line, its
+# short description, is the summary below, and the two differ.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(quv_runtime_summary "RFC 1982 serial number comparison - shared library")
 set(quv_development_summary "RFC 1982 serial number comparison - development files")
 set(quv_runtime_holds "This package holds the shared library.")

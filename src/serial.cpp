@@ -7,9 +7,12 @@
 // involved.  d in 1..0x7FFFFFFF means a is later, d above 0x80000000
 // means a is earlier, and d == 0x80000000 (half-way) means neither.
 //
-// The library is built with -fno-semantic-interposition, so the calls from
-// quv_serial_le to quv_serial_lt and from quv_serial_ge to quv_serial_gt
-// bind inside the library and inline, instead of going through the PLT.
+// The calls from quv_serial_le to quv_serial_lt and from quv_serial_ge to
+// quv_serial_gt bind inside the library and inline, instead of going
+// through the PLT: a shared ELF library is built with
+// -fno-semantic-interposition (by GCC and Clang), Mach-O and Windows DLLs
+// bind them inside the library anyway, and in a static library they are
+// calls within one object.
 // Their results are combined with a bitwise or rather than ||: the callee
 // has no side effects, so the value is the same, and no data-dependent
 // branch is left in the code.

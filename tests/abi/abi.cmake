@@ -3,7 +3,7 @@
 # The shared library's ABI, held to a committed libabigail baseline:
 # abidiff fails on any change, an addition included.  The abi-baseline
 # target writes the baseline anew from this build, for a change that is
-# meant (see the README, "ABI").
+# meant (see docs/abi.md).
 
 set(QUV_ABI_BASELINE
     ""

@@ -48,6 +48,12 @@ expect "$dev" Depends "libquv1 (= $version)"
 for file in libquv.a cmake/quv/quv-static-targets.cmake cmake/quv/quv-shared-targets.cmake; do
 	"$DPKG_DEB" -c "$dev" | grep -q "/usr/lib/[^/]*/$file\$" || fail "libquv-dev has no $file"
 done
+short() { field "$1" Description | head -n 1; }
+[ "$(short "$runtime")" = "RFC 1982 serial number comparison - shared library" ] ||
+	fail "libquv1's short description is '$(short "$runtime")'"
+[ "$(short "$dev")" = "RFC 1982 serial number comparison - development files" ] ||
+	fail "libquv-dev's short description is '$(short "$dev")'"
+echo "short descriptions: $(short "$runtime"); $(short "$dev")"
 expect "$dbgsym" Section debug
 expect "$dbgsym" Depends "libquv1 (= $version)"
 

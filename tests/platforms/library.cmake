@@ -6,7 +6,7 @@
 # shared library as that platform's loader sees it.
 #
 # -D: SOURCE_DIR, WORK_DIR, GENERATOR, TOOLCHAIN_FILE, KIND (macos,
-#     freebsd or clang-cl), VERSION, ARTEFACT (tests/artefact.sh), READELF,
+#     freebsd or clang-cl), VERSION, ARTEFACT (tests/artefact/artefact.sh), READELF,
 #     OBJDUMP (one that reads PE, for clang-cl), NM and OTOOL (LLVM's, for
 #     macos).
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)

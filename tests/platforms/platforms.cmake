@@ -73,7 +73,7 @@ foreach(kind macos freebsd clang-cl)
     COMMAND
       ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${quv_platforms}/${kind}
       -DGENERATOR=${CMAKE_GENERATOR} -DTOOLCHAIN_FILE=${quv_toolchains}/${kind}.cmake -DKIND=${kind}
-      -DVERSION=${PROJECT_VERSION} -DARTEFACT=${quv_tests_dir}/artefact.sh -DREADELF=${CMAKE_READELF}
+      -DVERSION=${PROJECT_VERSION} -DARTEFACT=${quv_tests_dir}/artefact/artefact.sh -DREADELF=${CMAKE_READELF}
       -DOBJDUMP=${QUV_MINGW_OBJDUMP} -DNM=${QUV_LLVM_NM} -DOTOOL=${QUV_LLVM_OTOOL} -P
       ${quv_tests_dir}/platforms/library.cmake)
   list(APPEND quv_platform_tests platforms.${kind})

@@ -11,7 +11,7 @@
 // set, to show that only d matters.
 //
 // The work is spread over all hardware threads, or over QUV_SWEEP_THREADS
-// of them when that is set (the i686 toolchain file sets 1: qemu-i386
+// of them when that is set (the i686 preset sets 1: qemu-i386
 // hangs on thread creation).
 
 #include "rfc1982.h"

@@ -59,4 +59,19 @@ foreach(order want IN ZIP_LISTS orders wants)
     endif()
   endforeach()
   message(STATUS "${name}: quv::quv_shared, quv::quv_static, and quv::quv the ${want} one as asked")
+
+  # pkg-config, in the form that the README gives for the static library
+  # where both are installed: --static hands on -DQUV_STATIC, and the
+  # archive is named, since the linker takes libquv.so for -lquv.
+  set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
+  set(program ${build}/pkg-config-static)
+  quv_run(sh -c "\"$0\" -std=c99 -DEXPECT_STATIC -I\"$1\" \"$1/install/consumer/consumer.c\" \
+$(pkg-config --static --cflags quv) \"$(pkg-config --variable=libdir quv)/libquv.a\" -o \"$2\""
+          ${C_COMPILER} ${CMAKE_CURRENT_LIST_DIR}/../.. ${program})
+  quv_run(${program})
+  execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+  if(dynamic MATCHES "libquv")
+    message(FATAL_ERROR "${name}: the README's pkg-config --static line linked libquv.so")
+  endif()
+  message(STATUS "${name}: the README's pkg-config line for libquv.a links the archive")
 endforeach()
