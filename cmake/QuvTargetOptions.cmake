@@ -8,6 +8,8 @@
 # links alone.  (Gated, not tried: a try_compile for each would cost every
 # configure, and the install tests configure quv many times over.)
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuvWarnings.cmake)
+
 set(QUV_SANITIZE
     ""
     CACHE STRING "Comma-separated -fsanitize= list for quv's own targets (empty: none)")
@@ -36,8 +38,7 @@ function(quv_target_options target)
     if(CMAKE_${lang}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
       target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:${lang}>:/W4>)
     elseif(CMAKE_${lang}_COMPILER_ID MATCHES "GNU|Clang")
-      target_compile_options(
-        ${target} PRIVATE "$<$<COMPILE_LANGUAGE:${lang}>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>")
+      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:${lang}>:${QUV_WARNINGS}>")
     endif()
   endforeach()
   if(QUV_SANITIZE)

@@ -4,7 +4,11 @@
 #
 #   - Debian: the runtime after the SONAME, libquv1, and libquv-dev; the
 #     debug symbols of libquv1 go in libquv1-dbgsym, a .ddeb as debhelper
-#     makes it (packaging/dbgsym.sh);
+#     makes it (packaging/dbgsym.sh).  Not CPack's own
+#     CPACK_DEBIAN_DEBUGINFO_PACKAGE: with CMake 3.25 it cannot be used
+#     with CPACK_STRIP_FILES, so libquv.a would ship with its debug
+#     information, and it writes its files with the time of the build,
+#     so two builds of one commit would differ (both tried);
 #   - RPM, in Fedora's conventions: quv and quv-devel.
 #
 # QUV_PACKAGE_DEBIAN lays the install out for the Debian packages (each

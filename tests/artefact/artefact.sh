@@ -22,6 +22,8 @@
 #                                              none of the six (ELF or PE)
 #   artefact.sh archive    LIB                 a static library defines exactly the
 #                                              six, as code
+#   artefact.sh names                          prints the six, sorted, one a line:
+#                                              the tests' one list of them
 #
 # READELF, OBJDUMP and NM name the target's tools (default: readelf,
 # objdump, nm).
@@ -192,6 +194,7 @@ check_pe_exports() {
 check_pe_imports() {
 	got=$("$OBJDUMP" -p "$1" | sed -n 's/^[ \t]*DLL Name: *//p' | tr 'A-Z' 'a-z' | sort -u)
 	echo "imports from: $(echo $got)"
+	[ -n "$got" ] || fail "no import table read from $1"
 	for dll in $got; do
 		case $dll in
 		kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
@@ -278,8 +281,24 @@ check_code_shape() {
 	[ $status -eq 0 ] || fail "a function has a call, a branch or a memory access"
 }
 
+# The file a check reads must be there and readable by the tool that
+# reads it: a check whose tool reads nothing must not pass on an empty
+# listing.
+readable() {
+	[ -f "$2" ] || fail "$2: no such file"
+	case $1 in
+	elf) "$READELF" -h "$2" >/dev/null || fail "readelf cannot read $2" ;;
+	any) "$OBJDUMP" -f "$2" >/dev/null || fail "objdump cannot read $2" ;;
+	esac
+}
+
 mode=$1
 shift
+case $mode in
+symbols | elf | soname | versions | hardening) readable elf "$1" ;;
+no-state) [ "$FORMAT" = PE ] && readable any "$1" || readable elf "$1" ;;
+pe-exports | pe-imports | code-shape) readable any "$1" ;;
+esac
 case $mode in
 symbols) check_symbols "$@" ;;
 elf) check_elf "$@" ;;
@@ -292,5 +311,6 @@ pe-exports) check_pe_exports "$@" ;;
 pe-imports) check_pe_imports "$@" ;;
 no-reexport) check_no_reexport "$@" ;;
 archive) check_archive "$@" ;;
+names) echo "$WANT" | tr ' ' '\n' | sed '/^$/d' ;;
 *) fail "unknown check $mode" ;;
 esac

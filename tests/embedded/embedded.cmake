@@ -49,7 +49,7 @@ endif()
 # The header with the target's compilers: C99, and C++ in the compiler's
 # own default mode (C++98 for avr-g++ 5.4).
 separate_arguments(quv_target_cflags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
-set(quv_header_flags ${quv_target_cflags} -Wall -Wextra -Wpedantic -Werror -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
+set(quv_header_flags ${quv_target_cflags} ${QUV_WARNINGS} -Werror -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
 add_test(NAME embedded.header_c99 COMMAND ${CMAKE_C_COMPILER} -std=c99 -pedantic-errors ${quv_header_flags}
                                           ${CMAKE_CURRENT_SOURCE_DIR}/header/check.c)
 add_test(NAME embedded.header_cxx_default COMMAND ${CMAKE_CXX_COMPILER} ${quv_header_flags}

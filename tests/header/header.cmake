@@ -8,7 +8,7 @@
 
 math(EXPR quv_version_number
      "(${PROJECT_VERSION_MAJOR} * 100 + ${PROJECT_VERSION_MINOR}) * 100 + ${PROJECT_VERSION_PATCH}")
-set(quv_header_flags -DQUV_EXPECT_VERSION_NUMBER=${quv_version_number} -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror -pedantic-errors
+set(quv_header_flags -DQUV_EXPECT_VERSION_NUMBER=${quv_version_number} ${QUV_WARNINGS} -Werror -pedantic-errors
                      -I${PROJECT_SOURCE_DIR}/include -fsyntax-only)
 set(quv_header_families gcc clang)
 if(CMAKE_CROSSCOMPILING)

@@ -109,7 +109,7 @@ echo "stripped, no .comment; libquv1-dbgsym holds /$debug"
 # man 3 NAME finds the page for each of the six, where man-db is there
 # to ask.
 if command -v man >/dev/null 2>&1; then
-	for name in quv_serial_lt quv_serial_gt quv_serial_le quv_serial_ge quv_serial_eq quv_serial_ne; do
+	for name in $(sh "$(dirname "$0")/../artefact/artefact.sh" names); do
 		page=$(man -M "$root/usr/share/man" -w 3 "$name") || fail "man 3 $name finds no page"
 		echo "man 3 $name: $page"
 	done

@@ -56,7 +56,10 @@ if(KIND STREQUAL "macos")
   string(STRIP "${names}" names)
   string(REPLACE "\n" ";" names "${names}")
   list(SORT names)
-  set(want _quv_serial_eq _quv_serial_ge _quv_serial_gt _quv_serial_le _quv_serial_lt _quv_serial_ne)
+  execute_process(COMMAND sh ${ARTEFACT} names OUTPUT_VARIABLE want OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  # Mach-O's names carry a leading underscore.
+  string(REPLACE "\n" ";_" want "_${want}")
   if(NOT names STREQUAL want)
     message(FATAL_ERROR "the dylib exports ${names}, not ${want}")
   endif()
