@@ -21,6 +21,19 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_COMPILER_FRONTEND
 else()
   set(QUV_GNU_DRIVER OFF)
 endif()
+# The kind of binary the linker writes, which decides its options and
+# whether quv knows shared libraries to work: ELF, MACHO or PE, by the
+# platform and by what the compiler made when CMake tried it; empty for
+# anything else (WebAssembly, and any system quv does not know).
+if(WIN32 OR CYGWIN)
+  set(QUV_BINARY_FORMAT PE)
+elseif(APPLE)
+  set(QUV_BINARY_FORMAT MACHO)
+elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  set(QUV_BINARY_FORMAT ELF)
+else()
+  set(QUV_BINARY_FORMAT "")
+endif()
 # No operating system: no shared libraries, no unwinder, nobody to read
 # the tables it would need.
 if(CMAKE_SYSTEM_NAME STREQUAL "Generic")
@@ -55,7 +68,8 @@ endfunction()
 # The benchmark's reference library uses it too, so that both are built,
 # and called, the same way.
 function(quv_library_options target)
-  target_compile_features(${target} PRIVATE cxx_std_17)
+  # C++11 is all the code needs; a newer default of the compiler is kept.
+  target_compile_features(${target} PRIVATE cxx_std_11)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
   # Position-independent wherever code can be: AVR has no such code, and
@@ -94,18 +108,19 @@ function(quv_library_options target)
     return()
   endif()
   target_link_options(${target} PRIVATE ${prefix_maps})
-  if(NOT APPLE)
+  if(QUV_BINARY_FORMAT STREQUAL "ELF" OR QUV_BINARY_FORMAT STREQUAL "PE")
     # Calls between the library's own exported functions bind inside the
     # library, so quv_serial_le and quv_serial_ge inline their callees
     # rather than calling them through the PLT.  Interposing one of the
     # six does not change what the others return.  (Mach-O binds them
-    # inside the library already, and clang there calls the flag unused.)
+    # inside the library already, and clang there calls the flag unused;
+    # other formats quv does not build shared.)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   endif()
-  if(WIN32)
+  if(QUV_BINARY_FORMAT STREQUAL "PE")
     # A DLL's header holds the time of the link unless told otherwise.
     target_link_options(${target} PRIVATE LINKER:--no-insert-timestamp)
-  elseif(NOT APPLE)
+  elseif(QUV_BINARY_FORMAT STREQUAL "ELF")
     # The unit uses nothing from the C++ runtime: record no dependency on
     # it.  And what distributions' hardening checks ask of an ELF shared
     # object: read-only relocations, bound at load, a stack that is not

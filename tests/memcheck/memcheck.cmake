@@ -3,6 +3,9 @@
 # The unit tests and a sample of the sweep under valgrind's memcheck.
 
 quv_find_program(QUV_VALGRIND valgrind valgrind -DQUV_MEMCHECK=OFF)
+if(NOT TARGET quv_sweep)
+  message(FATAL_ERROR "QUV_MEMCHECK needs the sweep, which needs threads")
+endif()
 add_test(NAME memcheck.unit COMMAND ${QUV_VALGRIND} --error-exitcode=1 --leak-check=full $<TARGET_FILE:quv_tests>)
 # A sample of the sweep: the dense set against one b.
 add_test(NAME memcheck.sweep COMMAND ${QUV_VALGRIND} --error-exitcode=1 --leak-check=full $<TARGET_FILE:quv_sweep>

@@ -17,8 +17,9 @@ find_program(QUV_LLVM_NM NAMES llvm-nm llvm-nm-14)
 find_program(QUV_LLVM_OTOOL NAMES llvm-otool llvm-otool-14)
 find_program(QUV_MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 find_file(QUV_KERNEL32 libkernel32.a PATHS /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
+find_file(QUV_WASI_STDINT stdint.h PATHS /usr/include/wasm32-wasi NO_DEFAULT_PATH)
 foreach(need QUV_LLVM_NM:llvm QUV_LLVM_OTOOL:llvm QUV_MINGW_OBJDUMP:binutils-mingw-w64-x86-64
-             QUV_KERNEL32:mingw-w64-x86-64-dev)
+             QUV_KERNEL32:mingw-w64-x86-64-dev QUV_WASI_STDINT:wasi-libc)
   string(REPLACE ":" ";" need ${need})
   list(GET need 0 var)
   list(GET need 1 package)
@@ -94,9 +95,17 @@ set_tests_properties(platforms.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED
 list(APPEND quv_platform_tests platforms.clang-cl_conformance)
 
 # A microcontroller user's own toolchain file, nothing else set.
-add_test(NAME platforms.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/generic.sh ${CMAKE_COMMAND}
-                                                 ${PROJECT_SOURCE_DIR} ${quv_platforms}/generic)
-list(APPEND quv_platform_tests platforms.generic_toolchain)
+add_test(NAME platforms.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/toolchain.sh ${CMAKE_COMMAND}
+                                                 ${PROJECT_SOURCE_DIR} ${quv_platforms}/generic cortex-m4f)
+# A WebAssembly user's own toolchain file, for WASI, which CMake does not
+# know: the defaults, no warning, a libquv.a, and no ELF option.
+add_test(NAME platforms.wasi_toolchain COMMAND sh ${quv_tests_dir}/platforms/toolchain.sh ${CMAKE_COMMAND}
+                                              ${PROJECT_SOURCE_DIR} ${quv_platforms}/wasi wasm32-wasi)
+# C++11, the standard the library asks for, with GCC and Clang.
+find_program(QUV_PLATFORM_CLANGXX clang++)
+add_test(NAME platforms.cxx11 COMMAND sh ${quv_tests_dir}/platforms/cxx11.sh ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR}
+                                      ${quv_platforms}/cxx11 ${CMAKE_CXX_COMPILER} ${QUV_PLATFORM_CLANGXX})
+list(APPEND quv_platform_tests platforms.generic_toolchain platforms.wasi_toolchain platforms.cxx11)
 
 set_tests_properties(platforms.install platforms.musl_shared platforms.musl_static ${quv_platform_tests}
                      PROPERTIES LABELS platforms)

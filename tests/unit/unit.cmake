@@ -12,9 +12,15 @@ set_target_properties(quv_tests PROPERTIES C_STANDARD 99 C_STANDARD_REQUIRED ON 
 gtest_discover_tests(quv_tests ${quv_discovery} TEST_PREFIX unit. PROPERTIES LABELS unit)
 
 # On 32-bit x86 a caller may be built with another default calling
-# convention; the header's cdecl must hold for it all the same.
+# convention; the header's cdecl must hold for it all the same.  The
+# compiler's own predefines say whether it is one for x86 (Emscripten
+# calls its processor x86, and is not).
 if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86)$"
    AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
+  include(CheckCSourceCompiles)
+  check_c_source_compiles("#ifndef __i386__\n#error not x86\n#endif\nint main(void) { return 0; }" QUV_COMPILER_IS_X86)
+endif()
+if(QUV_COMPILER_IS_X86)
   add_executable(quv_callconv ${CMAKE_CURRENT_LIST_DIR}/callconv.c)
   target_link_libraries(quv_callconv PRIVATE quv::quv)
   target_include_directories(quv_callconv PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
