@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# The edge cases, the properties, a C99 caller and the version macros.
+# The edge cases, the properties, a C99 caller, the version macros, and
+# the formulas that quv replaces.
 
-add_executable(quv_tests ${CMAKE_CURRENT_LIST_DIR}/serial_test.cpp ${CMAKE_CURRENT_LIST_DIR}/c_abi.c)
+add_executable(quv_tests ${CMAKE_CURRENT_LIST_DIR}/serial_test.cpp ${CMAKE_CURRENT_LIST_DIR}/formulas_test.cpp
+                         ${CMAKE_CURRENT_LIST_DIR}/c_abi.c)
 target_link_libraries(quv_tests PRIVATE quv::quv GTest::gtest_main)
 target_include_directories(quv_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_features(quv_tests PRIVATE cxx_std_17)
