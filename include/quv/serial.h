@@ -57,7 +57,8 @@
 
 #include <stdint.h>
 
-#include "quv/version.h"
+/* Beside this file, so that the header needs no include path of its own. */
+#include "version.h"
 
 /*
  * QUV_API marks the six for export from the shared library and, on

@@ -10,12 +10,18 @@ quv_find_program(QUV_CPPCHECK cppcheck cppcheck -DQUV_LINT=OFF)
 file(
   GLOB_RECURSE quv_sources CONFIGURE_DEPENDS
   LIST_DIRECTORIES false
-  ${PROJECT_SOURCE_DIR}/include/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.c
+  ${PROJECT_SOURCE_DIR}/include/*.h ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.c
   ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.cpp
   ${PROJECT_SOURCE_DIR}/bench/*.c ${PROJECT_SOURCE_DIR}/bench/*.h ${PROJECT_SOURCE_DIR}/examples/*.c
   ${PROJECT_SOURCE_DIR}/examples/*.cpp)
 
 add_test(NAME lint.clang_format COMMAND ${QUV_CLANG_FORMAT} --dry-run --Werror ${quv_sources})
+# Arduino sketches are C++ under a name that clang-format does not know.
+file(GLOB_RECURSE quv_sketches CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/examples/*.ino
+     ${PROJECT_SOURCE_DIR}/tests/*.ino)
+add_test(NAME lint.clang_format_sketches
+         COMMAND sh -c "format=$1; shift; for f; do \"$format\" --assume-filename=sketch.cpp <\"$f\" | diff -u \"$f\" - || exit 1; done" sh
+                 ${QUV_CLANG_FORMAT} ${quv_sketches})
 
 # The library and its header, with the flags they are built with.
 if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
@@ -31,7 +37,7 @@ add_test(
     --error-exitcode=1 --quiet --suppress=missingIncludeSystem -I ${PROJECT_SOURCE_DIR}/include
     ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
 
-set_tests_properties(lint.clang_format lint.clang_tidy lint.cppcheck PROPERTIES LABELS lint)
+set_tests_properties(lint.clang_format lint.clang_format_sketches lint.clang_tidy lint.cppcheck PROPERTIES LABELS lint)
 
 # The manual pages: mandoc finds nothing to say about them, and they say
 # what the header says.
@@ -53,9 +59,14 @@ add_test(NAME lint.reuse COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/reuse.sh ${QUV_REU
 set_tests_properties(lint.reuse PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
 
 # The version names one tree: no changes under "Unreleased" while
-# version.h carries the newest release's number.
-add_test(NAME lint.changelog COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/changelog.sh ${PROJECT_SOURCE_DIR})
-set_tests_properties(lint.changelog PROPERTIES LABELS lint)
+# version.h carries the newest release's number, and the Arduino and
+# PlatformIO manifests carry that number.
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_FOUND)
+  quv_missing(python3 python3 -DQUV_LINT=OFF)
+endif()
+add_test(NAME lint.version COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/version.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(lint.version PROPERTIES LABELS lint ENVIRONMENT PYTHON=${Python3_EXECUTABLE})
 
 # No two tracked files share a name, apart from those that every folder
 # of a CMake project may have: a name says which file it is.

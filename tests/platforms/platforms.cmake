@@ -101,6 +101,22 @@ add_test(NAME platforms.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/
 # know: the defaults, no warning, a libquv.a, and no ELF option.
 add_test(NAME platforms.wasi_toolchain COMMAND sh ${quv_tests_dir}/platforms/toolchain.sh ${CMAKE_COMMAND}
                                               ${PROJECT_SOURCE_DIR} ${quv_platforms}/wasi wasm32-wasi)
+# The repository as an Arduino library, with arduino-builder and
+# arduino-mk, on the Uno and the Mega 2560, run under simavr.
+quv_find_program(QUV_ARDUINO_BUILDER arduino-builder arduino-builder -DQUV_PLATFORMS=OFF)
+quv_find_program(QUV_SIMAVR simavr simavr -DQUV_PLATFORMS=OFF)
+find_file(QUV_ARDUINO_MK Arduino.mk PATHS /usr/share/arduino NO_DEFAULT_PATH)
+find_file(QUV_ARDUINO_CORE platform.txt PATHS /usr/share/arduino/hardware/arduino/avr NO_DEFAULT_PATH)
+if(NOT QUV_ARDUINO_MK)
+  quv_missing(Arduino.mk arduino-mk -DQUV_PLATFORMS=OFF)
+endif()
+if(NOT QUV_ARDUINO_CORE)
+  quv_missing(arduino-avr-core arduino-core-avr -DQUV_PLATFORMS=OFF)
+endif()
+add_test(NAME platforms.arduino COMMAND sh ${quv_tests_dir}/platforms/arduino.sh ${PROJECT_SOURCE_DIR}
+                                        ${quv_platforms}/arduino)
+list(APPEND quv_platform_tests platforms.arduino)
+
 # C++11, the standard the library asks for, with GCC and Clang.
 find_program(QUV_PLATFORM_CLANGXX clang++)
 add_test(NAME platforms.cxx11 COMMAND sh ${quv_tests_dir}/platforms/cxx11.sh ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR}

@@ -1,12 +1,13 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# changelog.sh SOURCE: the version tells the truth.  While
+# version.sh SOURCE: the version tells the truth.  While
 # include/quv/version.h carries the number of the newest release in
 # CHANGELOG.md, nothing may be listed under "Unreleased": packages built
 # from the tree would carry a released number with other contents.  The
-# version is never older than the newest release, and the manual page is
-# dated with the newest release.
+# version is never older than the newest release, the manual page is
+# dated with the newest release, and the Arduino and PlatformIO manifests
+# (library.properties, library.json) carry version.h's number.
 set -eu
 source=$1
 fail() {
@@ -36,3 +37,12 @@ fi
 page=$source/man/quv_serial_lt.3
 grep -q "^\.TH QUV_SERIAL_LT 3 $date " "$page" || fail "the manual page is not dated $date, the newest release"
 echo "the manual page is dated $date"
+for manifest in library.properties library.json; do
+	case $manifest in
+	*.properties) listed=$(sed -n 's/^version=//p' "$source/$manifest") ;;
+	*.json) listed=$("${PYTHON:-python3}" -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' "$source/$manifest") ||
+		fail "$manifest is not valid JSON with a version" ;;
+	esac
+	[ "$listed" = "$version" ] || fail "$manifest says version '$listed', version.h $version"
+	echo "$manifest: $listed"
+done
