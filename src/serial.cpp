@@ -27,16 +27,21 @@ constexpr uint32_t half = 0x80000000U;
 
 extern "C" {
 
+// a is earlier than b when b lies 1 to 0x7FFFFFFF steps ahead of a, and
+// later when a lies that far ahead of b: d = a - b is 0x80000001 to
+// 0xFFFFFFFF for the one and 1 to 0x7FFFFFFF for the other.  Half-way
+// (0x80000000 either way) is neither.  Each is the other with its
+// arguments swapped, letter for letter.
 int32_t QUV_CALL quv_serial_lt(uint32_t a, uint32_t b) noexcept
 {
-	uint32_t d = a - b;
-	return d > half;
+	uint32_t ahead = b - a;
+	return ahead != 0 && ahead < half;
 }
 
 int32_t QUV_CALL quv_serial_gt(uint32_t a, uint32_t b) noexcept
 {
-	uint32_t d = a - b;
-	return d != 0 && d < half;
+	uint32_t ahead = a - b;
+	return ahead != 0 && ahead < half;
 }
 
 int32_t QUV_CALL quv_serial_le(uint32_t a, uint32_t b) noexcept
