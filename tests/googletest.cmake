@@ -9,11 +9,22 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 function(quv_build_googletest)
+  if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    # WASI has no threads, and no dup() with which GoogleTest would
+    # capture a test's output; clang has no exceptions for it.
+    set(gtest_disable_pthreads ON)
+    add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0 GTEST_HAS_EXCEPTIONS=0)
+  endif()
   set(BUILD_SHARED_LIBS OFF)
   set(BUILD_GMOCK OFF)
   set(INSTALL_GTEST OFF)
   set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
   add_subdirectory(${QUV_GTEST_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    # After GoogleTest's own -fexceptions.
+    target_compile_options(gtest PRIVATE -fno-exceptions)
+    target_compile_options(gtest_main PRIVATE -fno-exceptions)
+  endif()
 endfunction()
 
 if(NOT TARGET GTest::gtest_main)

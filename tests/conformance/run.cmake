@@ -42,7 +42,8 @@ endif()
 quv_run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${build} ${args})
 quv_run(${CMAKE_COMMAND} --build ${build} --config ${BUILD_TYPE})
 
-file(GLOB_RECURSE program ${build}/conformance ${build}/conformance.exe ${build}/conformance.elf)
+file(GLOB_RECURSE program ${build}/conformance ${build}/conformance.exe ${build}/conformance.elf ${build}/conformance.js
+     ${build}/conformance.wasm)
 if(NOT program)
   message(FATAL_ERROR "the build made no conformance program")
 endif()
