@@ -65,7 +65,7 @@ foreach(order want IN ZIP_LISTS orders wants)
   # archive is named, since the linker takes libquv.so for -lquv.
   set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
   set(program ${build}/pkg-config-static)
-  quv_run(sh ${CMAKE_CURRENT_LIST_DIR}/static_pc.sh ${C_COMPILER} ${CMAKE_CURRENT_LIST_DIR}/../.. ${program})
+  quv_run(sh ${CMAKE_CURRENT_LIST_DIR}/static_pc.sh ${C_COMPILER} ${QUV_SOURCE_DIR} ${program})
   quv_run(${program})
   execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
   if(dynamic MATCHES "libquv")

@@ -1,18 +1,33 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# static_pc.sh CC TESTS OUT: build consumer.c into OUT with the line that
-# the README gives for linking libquv.a where both libraries are
-# installed (PKG_CONFIG_LIBDIR names the install): -DQUV_STATIC from
-# pkg-config --static --cflags, and the archive named.  Where the install's
-# path holds a space, the line goes through eval, as docs/building.md says.
+# static_pc.sh CC SOURCE OUT: the README's line for linking libquv.a
+# where both libraries are installed (PKG_CONFIG_LIBDIR names the
+# install), taken from README.md and run as it stands, with cc being CC
+# and app.c the consumer program (tests/install/consumer/consumer.c,
+# which checks that it was compiled with QUV_STATIC); the program is
+# copied to OUT.  Where the install's path holds a space, the line goes
+# through eval, as docs/building.md says.
 set -eu
-cc=$1 tests=$2 out=$3
-source=$tests/install/consumer/consumer.c
+compiler=$1 source=$2 out=$3
+line=$(grep -F '/libquv.a" -o app' "$source/README.md" | head -n 1)
+[ -n "$line" ] || {
+	echo "FAIL: README.md has no pkg-config line for libquv.a" >&2
+	exit 1
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+ln -s "$compiler" "$work/bin/cc"
+printf '#define EXPECT_STATIC\n#include "install/consumer/consumer.c"\n' >"$work/app.c"
+C_INCLUDE_PATH=$source/tests
+PATH=$work/bin:$PATH
+export C_INCLUDE_PATH PATH
+cd "$work"
+echo "$line"
 if pkg-config --variable=libdir quv | grep -q ' '; then
-	eval "\"\$cc\" -std=c99 -DEXPECT_STATIC -I\"\$tests\" \"\$source\" $(pkg-config --static --cflags quv) \
-$(pkg-config --variable=libdir quv)/libquv.a -o \"\$out\""
+	eval "cc app.c $(pkg-config --static --cflags quv) $(pkg-config --variable=libdir quv)/libquv.a -o app"
 else
-	"$cc" -std=c99 -DEXPECT_STATIC -I"$tests" "$source" $(pkg-config --static --cflags quv) \
-		"$(pkg-config --variable=libdir quv)/libquv.a" -o "$out"
+	sh -ec "$line"
 fi
+cp app "$out"
