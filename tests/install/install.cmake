@@ -13,9 +13,6 @@ if(QUV_SANITIZE)
 endif()
 quv_find_program(QUV_PKG_CONFIG pkg-config pkg-config -DBUILD_TESTING=OFF)
 
-# The emulator is a command line of its own: its words travel joined by
-# '|' and the script splits them again.
-list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" quv_emulator)
 set(quv_consume_args
     -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
     -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} -DBUILD_TYPE=$<CONFIG>

@@ -44,17 +44,16 @@ set_tests_properties(platforms.install PROPERTIES FIXTURES_SETUP quv_platform_pr
 
 # musl: the glibc-built library serves musl programs, shared (through
 # musl's own loader) and static.
-set(quv_run_conformance ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DLIBDIR=${QUV_INSTALL_LIBDIR}
-                        -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG> -DEXIT_STATUS=ON -DTIMEOUT=120)
+set(quv_platform_conformance ${quv_run_conformance} -DEXIT_STATUS=ON -DTIMEOUT=120)
 add_test(NAME platforms.musl_shared
-         COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF
+         COMMAND ${quv_platform_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF
                  -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P
-                 ${quv_tests_dir}/conformance/run.cmake)
+                 ${quv_conformance_script})
 add_test(NAME platforms.musl_static
-         COMMAND ${quv_run_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DPREFIX=${quv_prefix} -DINSTALL=OFF
+         COMMAND ${quv_platform_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DPREFIX=${quv_prefix} -DINSTALL=OFF
                  -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024
                  "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static"
-                 -P ${quv_tests_dir}/conformance/run.cmake)
+                 -P ${quv_conformance_script})
 
 # Meson: dependency('quv') by pkg-config and by CMake, and quv's source
 # tree as a CMake subproject.
@@ -86,11 +85,11 @@ set(quv_wine_prefix ${quv_platforms}/clang-cl-conformance/prefix)
 add_test(
   NAME platforms.clang-cl_conformance
   COMMAND
-    ${quv_run_conformance} -DQUV_BINARY_DIR=${quv_platforms}/clang-cl/shared -DBUILD_TYPE=Release -DLIBDIR=lib
+    ${quv_platform_conformance} -DQUV_BINARY_DIR=${quv_platforms}/clang-cl/shared -DBUILD_TYPE=Release -DLIBDIR=lib
     -DWORK_DIR=${quv_platforms}/clang-cl-conformance -DTOOLCHAIN_FILE=${quv_toolchains}/clang-cl.cmake -DMAIN=win32
     -DBASES=64 -DSPAN=1024 "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
     "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|WINEPATH=${quv_wine_prefix}/bin|sh|${quv_toolchains}/wine-run.sh"
-    -P ${quv_tests_dir}/conformance/run.cmake)
+    -P ${quv_conformance_script})
 set_tests_properties(platforms.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED quv_clang_cl)
 list(APPEND quv_platform_tests platforms.clang-cl_conformance)
 
@@ -115,13 +114,12 @@ if(NOT QUV_ARDUINO_CORE)
 endif()
 add_test(NAME platforms.arduino COMMAND sh ${quv_tests_dir}/platforms/arduino.sh ${PROJECT_SOURCE_DIR}
                                         ${quv_platforms}/arduino)
-list(APPEND quv_platform_tests platforms.arduino)
 
 # C++11, the standard the library asks for, with GCC and Clang.
 find_program(QUV_PLATFORM_CLANGXX clang++)
 add_test(NAME platforms.cxx11 COMMAND sh ${quv_tests_dir}/platforms/cxx11.sh ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR}
                                       ${quv_platforms}/cxx11 ${CMAKE_CXX_COMPILER} ${QUV_PLATFORM_CLANGXX})
-list(APPEND quv_platform_tests platforms.generic_toolchain platforms.wasi_toolchain platforms.cxx11)
+list(APPEND quv_platform_tests platforms.generic_toolchain platforms.wasi_toolchain platforms.arduino platforms.cxx11)
 
 set_tests_properties(platforms.install platforms.musl_shared platforms.musl_static ${quv_platform_tests}
                      PROPERTIES LABELS platforms)

@@ -15,9 +15,8 @@ fail() {
 	exit 1
 }
 page=$source/docs/platforms.md
-# block LANGUAGE FIRST-LINE: the code block in LANGUAGE that starts with
-# FIRST-LINE; with FIRST-LINE empty, the first block in LANGUAGE after
-# that one.
+# The cmake block whose first line is "# NAME.cmake", and the first sh
+# block after it.
 toolchain=$(awk '$0 == "```cmake" { on = 1; n = 0; next } on && /^```$/ { on = 0; if (found) exit; next }
 	on && n++ == 0 && $0 == first { found = 1 } on && found { print }' first="# $name.cmake" "$page")
 commands=$(awk '$0 == first { seen = 1; next } seen && $0 == "```sh" { on = 1; next }

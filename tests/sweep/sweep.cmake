@@ -3,11 +3,9 @@
 # All 2^32 differences (or the dense sample) against RFC 1982's own
 # definition.
 
-add_executable(quv_sweep ${CMAKE_CURRENT_LIST_DIR}/sweep_test.cpp)
-target_link_libraries(quv_sweep PRIVATE quv::quv GTest::gtest_main Threads::Threads)
-target_include_directories(quv_sweep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+quv_test_program(quv_sweep ${CMAKE_CURRENT_LIST_DIR}/sweep_test.cpp)
+target_link_libraries(quv_sweep PRIVATE GTest::gtest_main Threads::Threads)
 target_compile_features(quv_sweep PRIVATE cxx_std_17)
-quv_target_options(quv_sweep)
 target_compile_definitions(quv_sweep PRIVATE QUV_SWEEP_DEFAULT="${QUV_SWEEP}")
 # The sweep's own code is optimised in every build, -O0 ones included: it
 # is the library's code that the build type is about, and an unoptimised

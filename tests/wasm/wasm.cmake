@@ -6,12 +6,10 @@
 if(NOT QUV_INSTALL)
   return()
 endif()
-list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "|" quv_emulator)
 add_test(
   NAME wasm.conformance
   COMMAND
-    ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DLIBDIR=${QUV_INSTALL_LIBDIR}
-    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/wasm-conformance -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG>
+    ${quv_run_conformance} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/wasm-conformance
     -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DEMULATOR=${quv_emulator}" -DMAIN=stdio -DBASES=64 -DSPAN=1024
-    -DEXIT_STATUS=ON -DTIMEOUT=300 -P ${CMAKE_CURRENT_SOURCE_DIR}/conformance/run.cmake)
+    -DEXIT_STATUS=ON -DTIMEOUT=300 -P ${quv_conformance_script})
 set_tests_properties(wasm.conformance PROPERTIES LABELS wasm TIMEOUT 600)
