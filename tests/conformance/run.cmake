@@ -13,9 +13,7 @@
 #     INSTALL (OFF: QUV_BINARY_DIR is installed in the prefix already)
 #     and PREFIX (default: WORK_DIR/prefix).
 #
-# It passes when the program ends within TIMEOUT, says
-# "quv conformance: N pairs, 0 mismatches" with N > 0, reports no
-# mismatch, and, with EXIT_STATUS, exits 0.
+# judge.cmake, beside it, runs the program and says whether it passes.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
@@ -47,29 +45,5 @@ file(GLOB_RECURSE program ${build}/conformance ${build}/conformance.exe ${build}
 if(NOT program)
   message(FATAL_ERROR "the build made no conformance program")
 endif()
-list(GET program 0 program)
-execute_process(
-  COMMAND ${EMULATOR} ${program}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE output
-  TIMEOUT ${TIMEOUT})
-message("${output}")
-if(status MATCHES "timeout")
-  message(FATAL_ERROR "the program did not end within ${TIMEOUT} s")
-endif()
-if(output MATCHES "mismatch: ")
-  message(FATAL_ERROR "the six disagree with RFC 1982")
-endif()
-if(NOT output MATCHES "quv conformance: ([0-9]+) pairs, 0 mismatches" OR CMAKE_MATCH_1 EQUAL 0)
-  message(FATAL_ERROR "the program did not report a whole run without mismatches")
-endif()
-if(INTERPRETER)
-  execute_process(COMMAND readelf -l ${program} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT headers MATCHES "${INTERPRETER}")
-    message(FATAL_ERROR "the program's interpreter is not ${INTERPRETER}:\n${headers}")
-  endif()
-endif()
-if(EXIT_STATUS AND NOT status EQUAL 0)
-  message(FATAL_ERROR "the program exited with ${status}")
-endif()
+list(GET program 0 PROGRAM)
+include(${CMAKE_CURRENT_LIST_DIR}/judge.cmake)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# arduino.sh SOURCE WORK: the repository, as committed, used as an
+# arduino.sh CMAKE SOURCE WORK: the repository, as committed, used as an
 # Arduino library the way the IDE and the CLI use one: copied into a
 # libraries folder as libraries/quv, and found by a sketch's
 # #include <quv.h>.  arduino-builder and arduino-mk each build the
@@ -9,9 +9,8 @@
 # sketch (Conformance.ino with tests/conformance) for the Uno
 # (ATmega328P) and the Mega 2560, with every warning on; a warning in
 # quv's or the sketches' code fails.  Each conformance build runs under
-# simavr and is judged from its UART text, as the microcontroller presets
-# are: a mismatch, or no line "quv conformance: N pairs, 0 mismatches"
-# with N > 0, fails.
+# simavr and is judged from its UART text by the microcontroller presets'
+# own verdict (tests/conformance/judge.cmake).
 #
 # Debian's arduino-core-avr 1.8.7 does not build with its avr-gcc 5.4
 # ('DECIMAL_DIG' was not declared in WString.cpp), a bug of that core,
@@ -19,7 +18,7 @@
 # arduino-builder through compiler.cpp.extra_flags and for arduino-mk in
 # CPPFLAGS.
 set -eu
-source=$1 work=$2
+cmake=$1 source=$2 work=$3
 fail() {
 	echo "FAIL: $*" >&2
 	exit 1
@@ -61,13 +60,11 @@ quv_warnings() {
 	fi
 }
 
-# judge ELF MCU: run a conformance build under simavr.
+# judge ELF MCU: run a conformance build under simavr, which has no exit
+# status of its own: the text decides.
 judge() {
-	out=$(timeout 120 simavr -m "$2" -f 16000000 "$1" 2>&1) || fail "simavr failed or timed out on $1"
-	echo "$out" | grep -a 'quv conformance' || true
-	! echo "$out" | grep -aq 'mismatch: ' || fail "the six disagree with RFC 1982 on the $2 ($1)"
-	pairs=$(echo "$out" | sed -n 's/.*quv conformance: \([0-9][0-9]*\) pairs, 0 mismatches.*/\1/p')
-	[ -n "$pairs" ] && [ "$pairs" -gt 0 ] || fail "no whole run without mismatches on the $2 ($1)"
+	"$cmake" -DPROGRAM="$1" "-DEMULATOR=simavr|-m|$2|-f|16000000" -DTIMEOUT=120 -DEXIT_STATUS=OFF \
+		-P "$source/tests/conformance/judge.cmake" || fail "the conformance sketch failed on the $2 ($1)"
 }
 
 for board in uno:atmega328p mega:atmega2560; do

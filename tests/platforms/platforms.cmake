@@ -112,7 +112,7 @@ endif()
 if(NOT QUV_ARDUINO_CORE)
   quv_missing(arduino-avr-core arduino-core-avr -DQUV_PLATFORMS=OFF)
 endif()
-add_test(NAME platforms.arduino COMMAND sh ${quv_tests_dir}/platforms/arduino.sh ${PROJECT_SOURCE_DIR}
+add_test(NAME platforms.arduino COMMAND sh ${quv_tests_dir}/platforms/arduino.sh ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR}
                                         ${quv_platforms}/arduino)
 
 # C++11, the standard the library asks for, with GCC and Clang.
