@@ -44,8 +44,9 @@ ls "$work"/sysroot/lib*/libquv.a >/dev/null 2>&1 || fail "no libquv.a in the ins
 case $name in
 wasm32-*)
 	# What the build ran: the commands that ninja or make was given.
-	options=$(find "$work" -path "$work/quv" -prune -o \( -name build.ninja -o -name '*.make' -o -name link.txt \) -print |
-		xargs grep -hoE -e '--version-script|--as-needed|--build-id|-z,(relro|now|defs|noexecstack)|-fno-semantic-interposition|-shared' | sort -u)
+	files=$(find "$work" -path "$work/quv" -prune -o \( -name build.ninja -o -name '*.make' -o -name link.txt \) -print)
+	[ -n "$files" ] || fail "no build files to read the commands from"
+	options=$(echo "$files" | xargs grep -hoE -e '--version-script|--as-needed|--build-id|-z,(relro|now|defs|noexecstack)|-fno-semantic-interposition|-shared' | sort -u)
 	[ -z "$options" ] || fail "ELF options reached the build: $(echo $options)"
 	echo "no ELF option in the build"
 	;;
