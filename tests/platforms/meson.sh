@@ -1,12 +1,15 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# meson.sh METHOD SOURCE PREFIX LIBDIR WORK: the Meson project beside this
-# script, with quv found by METHOD (pkg-config or cmake, from the install
-# in PREFIX, whose library directory is LIBDIR) or built from the source
-# tree SOURCE (subproject).  Its test runs the conformance program.
+# meson.sh METHOD SOURCE PREFIX LIBDIR WORK READELF: the Meson project
+# beside this script, with quv found by METHOD (pkg-config or cmake, from
+# the install in PREFIX, whose library directory is LIBDIR) or built from
+# the source tree SOURCE (subproject).  Its test runs the conformance
+# program.  The subproject way is the one docs/platforms.md shows, taken
+# from the page as it stands; its program is then installed into WORK
+# and must run there on its own, under env -i, with no libquv needed.
 set -eu
-method=$1 source=$2 prefix=$3 libdir=$4 work=$5
+method=$1 source=$2 prefix=$3 libdir=$4 work=$5 readelf=$6
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/project/tests" "$work/project/subprojects"
@@ -15,9 +18,32 @@ cp "$here/meson/meson.build" "$here/meson/meson_options.txt" "$here/../conforman
 cp "$here/../conformance/conformance.h" "$here/../rfc1982.h" "$here/../verdict.h" "$work/project/tests/"
 if [ "$method" = subproject ]; then
 	ln -s "$source" "$work/project/subprojects/quv"
+	# The page's fenced meson block, in its Meson section, that calls
+	# cmake.subproject.
+	mkdir "$work/project/subproject"
+	awk '/^## / { section = ($0 == "## Meson") }
+		section && !fence && /^```meson$/ { fence = 1; block = ""; next }
+		section && fence && /^```$/ { fence = 0; if (block ~ /cmake\.subproject\(/) { printf "%s", block; exit } next }
+		section && fence { block = block $0 "\n" }' "$source/docs/platforms.md" >"$work/project/subproject/meson.build"
+	[ -s "$work/project/subproject/meson.build" ] || {
+		echo "FAIL: docs/platforms.md's Meson section has no cmake.subproject block" >&2
+		exit 1
+	}
+	cat "$work/project/subproject/meson.build"
 fi
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
 meson setup "$work/build" "$work/project" -Dmethod="$method" --cmake-prefix-path="$prefix" \
-	-Dbuildtype=release -Db_ndebug=true
+	--prefix="$work/installed" -Dbuildtype=release -Db_ndebug=true
 meson compile -C "$work/build"
-LD_LIBRARY_PATH="$prefix/$libdir" meson test -C "$work/build" --print-errorlogs --verbose
+if [ "$method" != subproject ]; then
+	LD_LIBRARY_PATH="$prefix/$libdir" meson test -C "$work/build" --print-errorlogs --verbose
+	exit 0
+fi
+meson test -C "$work/build" --print-errorlogs --verbose
+meson install -C "$work/build"
+program=$work/installed/bin/conformance
+if "$readelf" -d "$program" | grep 'NEEDED' | grep 'libquv'; then
+	echo "FAIL: the installed program needs a libquv" >&2
+	exit 1
+fi
+env -i "$program"

@@ -56,11 +56,12 @@ add_test(NAME platforms.musl_static
                  -P ${quv_conformance_script})
 
 # Meson: dependency('quv') by pkg-config and by CMake, and quv's source
-# tree as a CMake subproject.
+# tree as a CMake subproject, as docs/platforms.md shows it, whose
+# program must then run installed, on its own.
 foreach(method pkg-config cmake subproject)
   add_test(NAME platforms.meson_${method}
            COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${quv_prefix}
-                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method})
+                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF})
   list(APPEND quv_platform_tests platforms.meson_${method})
 endforeach()
 set_tests_properties(platforms.musl_shared platforms.musl_static ${quv_platform_tests}
