@@ -19,6 +19,8 @@
 
 #include "quv/serial.h"
 
+#include <stdint.h>
+
 namespace {
 
 constexpr uint32_t half = 0x80000000U;
@@ -34,13 +36,13 @@ extern "C" {
 // arguments swapped, letter for letter.
 int32_t QUV_CALL quv_serial_lt(uint32_t a, uint32_t b) noexcept
 {
-	uint32_t ahead = b - a;
+	const uint32_t ahead = b - a;
 	return ahead != 0 && ahead < half;
 }
 
 int32_t QUV_CALL quv_serial_gt(uint32_t a, uint32_t b) noexcept
 {
-	uint32_t ahead = a - b;
+	const uint32_t ahead = a - b;
 	return ahead != 0 && ahead < half;
 }
 

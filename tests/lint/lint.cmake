@@ -29,6 +29,10 @@ if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
 endif()
 add_test(NAME lint.clang_tidy COMMAND ${QUV_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet --warnings-as-errors=*
                                       ${PROJECT_SOURCE_DIR}/src/serial.cpp)
+# .clang-tidy names its checks one by one, and this clang-tidy knows each:
+# every version that passes this gives the one verdict.
+add_test(NAME lint.clang_tidy_checks COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/tidy-checks.sh ${QUV_CLANG_TIDY}
+                                             ${PROJECT_SOURCE_DIR})
 
 add_test(
   NAME lint.cppcheck
@@ -37,7 +41,8 @@ add_test(
     --error-exitcode=1 --quiet --suppress=missingIncludeSystem -I ${PROJECT_SOURCE_DIR}/include
     ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
 
-set_tests_properties(lint.clang_format lint.clang_format_sketches lint.clang_tidy lint.cppcheck PROPERTIES LABELS lint)
+set_tests_properties(lint.clang_format lint.clang_format_sketches lint.clang_tidy lint.clang_tidy_checks lint.cppcheck
+                     PROPERTIES LABELS lint)
 
 # The manual pages: mandoc finds nothing to say about them, and they say
 # what the header says.

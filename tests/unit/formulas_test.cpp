@@ -28,7 +28,11 @@ unsigned mask(bool lt, bool gt, bool le, bool ge, uint32_t a, uint32_t b)
 unsigned signed_difference(uint32_t a, uint32_t b)
 {
 	const int32_t d = static_cast<int32_t>(a - b);
-	return mask(d<0, d> 0, d <= 0, d >= 0, a, b);
+	const bool lt = d < 0;
+	const bool gt = d > 0;
+	const bool le = d <= 0;
+	const bool ge = d >= 0;
+	return mask(lt, gt, le, ge, a, b);
 }
 
 // RFC 1982's two ranges for "earlier", and "later" for every other pair
@@ -37,7 +41,11 @@ unsigned two_ranges_else_later(uint32_t a, uint32_t b)
 {
 	const bool earlier = (a < b && b - a < half) || (a > b && a - b > half);
 	const int order = a == b ? 0 : earlier ? -1 : 1;
-	return mask(order<0, order> 0, order <= 0, order >= 0, a, b);
+	const bool lt = order < 0;
+	const bool gt = order > 0;
+	const bool le = order <= 0;
+	const bool ge = order >= 0;
+	return mask(lt, gt, le, ge, a, b);
 }
 
 // The sign bit: "earlier" is the top bit of a - b, "later" the top bit of
