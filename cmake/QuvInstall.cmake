@@ -12,20 +12,27 @@ include(CMakePackageConfigHelpers)
 # compressed are configured or are configure dependencies themselves.
 function(quv_gzip file)
   find_program(QUV_GZIP gzip REQUIRED)
-  execute_process(COMMAND ${QUV_GZIP} -9 -n -c ${file} OUTPUT_FILE ${file}.gz COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${QUV_GZIP} -9 -n -c ${file} OUTPUT_FILE ${file}.gz RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "gzip failed (${rc}) on ${file}")
+  endif()
 endfunction()
 
 # The install directories, from GNUInstallDirs.  One given as an absolute
 # path under the prefix (Fedora's -DCMAKE_INSTALL_LIBDIR=/usr/lib64) is
 # taken relative to the prefix: it names the same place, and the install
 # stays relocatable, to another --prefix or a DESTDIR.  One elsewhere (a
-# Nix or Guix output of its own) is kept as it is.
+# Nix or Guix output of its own) is kept as it is.  (file(RELATIVE_PATH)
+# normalises both paths; its answer leaves the prefix with "..", or is
+# absolute on another Windows drive.)
 foreach(dir BINDIR LIBDIR INCLUDEDIR DATAROOTDIR MANDIR DOCDIR)
   set(QUV_INSTALL_${dir} "${CMAKE_INSTALL_${dir}}")
   if(IS_ABSOLUTE "${QUV_INSTALL_${dir}}")
-    cmake_path(IS_PREFIX CMAKE_INSTALL_PREFIX "${QUV_INSTALL_${dir}}" NORMALIZE quv_under_prefix)
-    if(quv_under_prefix)
-      cmake_path(RELATIVE_PATH QUV_INSTALL_${dir} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
+    file(RELATIVE_PATH quv_relative "${CMAKE_INSTALL_PREFIX}" "${QUV_INSTALL_${dir}}")
+    if(quv_relative STREQUAL "")
+      set(QUV_INSTALL_${dir} .)
+    elseif(NOT IS_ABSOLUTE "${quv_relative}" AND NOT quv_relative STREQUAL ".." AND NOT quv_relative MATCHES "^\\.\\./")
+      set(QUV_INSTALL_${dir} "${quv_relative}")
     endif()
   endif()
 endforeach()

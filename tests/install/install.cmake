@@ -81,3 +81,20 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE AND CMAKE_C_COMPILER_ID MATCHES
       ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-examples.cmake)
   set_tests_properties(install.examples PROPERTIES LABELS install)
 endif()
+
+# The consumers written for CMake 3.18 (cmake-3.18/, which CI runs on
+# Debian 11 against the README's install in /usr/local): here against an
+# install of this build, and the source tree taken in by a parent that
+# sets nothing of quv's.  check.sh reads ELF dynamic sections.
+if(QUV_BINARY_FORMAT STREQUAL "ELF" AND CMAKE_READELF AND NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE)
+  add_test(
+    NAME install.cmake_3_18
+    COMMAND
+      sh -c "set -e; rm -rf \"$1\"; \"$2\" --install \"$3\" --config \"$4\" --prefix \"$1/prefix\" >/dev/null; WORK_DIR=\"$1/work\" sh \"$5\" \"$6\" \"$1/prefix\""
+      sh ${CMAKE_CURRENT_BINARY_DIR}/cmake-3.18 ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} $<CONFIG>
+      ${CMAKE_CURRENT_SOURCE_DIR}/install/cmake-3.18/check.sh ${PROJECT_SOURCE_DIR})
+  set_tests_properties(
+    install.cmake_3_18
+    PROPERTIES LABELS install ENVIRONMENT
+               "CMAKE=${CMAKE_COMMAND};READELF=${CMAKE_READELF};CMAKE_GENERATOR=${CMAKE_GENERATOR};CC=${CMAKE_C_COMPILER};CXX=${CMAKE_CXX_COMPILER}")
+endif()
