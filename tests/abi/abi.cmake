@@ -22,12 +22,12 @@ if(DEFINED QUV_ABI_BASELINE)
   endif()
   set(quv_abi_checked ON)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  # One name for each processor, whoever spells it: Debian's cross
-  # presets (CMAKE_SYSTEM_PROCESSOR from QUV_SYSTEM_PROCESSOR) and uname -m
-  # on a native host.  A processor missing here is named as it is spelt.
-  # libabigail tells neither byte order nor float ABI from the library,
-  # so the byte order is part of the name where the processor name leaves
-  # it open, and both ARM EABIs share arm.abi.
+  # One name for each processor, however it is spelt: by the cross
+  # presets (QUV_SYSTEM_PROCESSOR) or by uname -m on a native host; any
+  # other processor goes by its own name.  Little-endian MIPS, which
+  # uname calls mips or mips64 too, adds el.  Both ARM EABIs (armhf,
+  # armel) are arm: libabigail does not see the float ABI, and their
+  # baselines are the same bytes.
   string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" quv_abi_name)
   foreach(
     entry IN
@@ -61,8 +61,7 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
                    "add abi/${quv_abi_name}.abi, which `sh abi/update.sh` writes (docs/abi.md)")
   endif()
 else()
-  message(STATUS "quv: the ABI baselines are of Linux builds: abi.baseline is left out on ${CMAKE_SYSTEM_NAME} "
-                 "(-DQUV_ABI_BASELINE=<file> checks against a file)")
+  message(STATUS "quv: the ABI baselines are of Linux builds: abi.baseline is left out on ${CMAKE_SYSTEM_NAME}")
   return()
 endif()
 
