@@ -5,21 +5,23 @@
 # target writes the baseline anew from this build, for a change that is
 # meant (see docs/abi.md).
 #
-# The baseline is abi/<name>.abi, <name> the processor that the build is
-# for, unless QUV_ABI_BASELINE names one: a file, or nothing for no check.
+# QUV_ABI_BASELINE names the baseline: a file; auto, for abi/<name>.abi
+# with <name> the processor that the build is for (the dev and cross
+# presets); or nothing, the default, for no check, so that a build with
+# its tests needs no libabigail unless it asks.
 
 get_target_property(quv_type quv TYPE)
 if(NOT quv_type STREQUAL "SHARED_LIBRARY" OR QUV_SANITIZE)
   return()
 endif()
 
-if(DEFINED QUV_ABI_BASELINE)
-  set(QUV_ABI_BASELINE
-      ""
-      CACHE FILEPATH "libabigail baseline the shared library is held to (empty: not checked; unset: abi/<processor>.abi)")
-  if(NOT QUV_ABI_BASELINE)
-    return()
-  endif()
+set(QUV_ABI_BASELINE
+    ""
+    CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/<processor>.abi; empty: not checked)")
+if(NOT QUV_ABI_BASELINE)
+  return()
+elseif(NOT QUV_ABI_BASELINE STREQUAL "auto")
+  set(quv_abi_file ${QUV_ABI_BASELINE})
   set(quv_abi_checked ON)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # One name for each processor, however it is spelt: by the cross
@@ -52,8 +54,8 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   if(quv_abi_name MATCHES "^mips" AND CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
     string(APPEND quv_abi_name el)
   endif()
-  set(QUV_ABI_BASELINE ${PROJECT_SOURCE_DIR}/abi/${quv_abi_name}.abi)
-  if(EXISTS ${QUV_ABI_BASELINE})
+  set(quv_abi_file ${PROJECT_SOURCE_DIR}/abi/${quv_abi_name}.abi)
+  if(EXISTS ${quv_abi_file})
     set(quv_abi_checked ON)
   else()
     set(quv_abi_checked OFF)
@@ -68,7 +70,7 @@ endif()
 if(quv_abi_checked)
   quv_find_program(QUV_ABIDIFF abidiff abigail-tools -DQUV_ABI_BASELINE=)
   quv_find_program(QUV_ABIDW abidw abigail-tools -DQUV_ABI_BASELINE=)
-  add_test(NAME abi.baseline COMMAND ${QUV_ABIDIFF} ${QUV_ABI_BASELINE} $<TARGET_FILE:quv>)
+  add_test(NAME abi.baseline COMMAND ${QUV_ABIDIFF} ${quv_abi_file} $<TARGET_FILE:quv>)
   set_tests_properties(abi.baseline PROPERTIES LABELS abi)
 else()
   # Only the writer, and only where abidw is installed: nothing that a
@@ -83,8 +85,8 @@ endif()
 # whoever makes it, wherever.
 add_custom_target(
   abi-baseline
-  COMMAND ${QUV_ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs --out-file ${QUV_ABI_BASELINE}
+  COMMAND ${QUV_ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs --out-file ${quv_abi_file}
           $<TARGET_FILE:quv>
   DEPENDS quv
-  COMMENT "Writing the ABI baseline ${QUV_ABI_BASELINE}"
+  COMMENT "Writing the ABI baseline ${quv_abi_file}"
   VERBATIM)
