@@ -1,12 +1,16 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# Write the ABI baselines anew from fresh builds: x86-64 from the dev
-# preset, 32-bit PowerPC from ppc32.  Only for a change that is meant to
-# change the ABI; see docs/abi.md.
+# Write every ABI baseline anew from fresh builds: this host's processor
+# from the dev preset, and each Linux cross preset's (those that inherit
+# "cross" in cmake/presets/linux-cross.json) from that preset; each build
+# writes abi/<processor>.abi (tests/abi/abi.cmake names it).  Only for a
+# change that is meant to change the ABI; see docs/abi.md.
 set -eu
 cd "$(dirname "$0")/.."
-for preset in dev ppc32; do
+cross=$(awk -F'"' '$2 == "name" { name = $4 } $2 == "inherits" && $4 == "cross" { print name }' \
+	cmake/presets/linux-cross.json)
+for preset in dev $cross; do
 	cmake --preset "$preset"
 	cmake --build --preset "$preset" --target abi-baseline
 done
