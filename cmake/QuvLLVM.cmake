@@ -12,10 +12,14 @@
 # finds <program> in the folder of the clang binary itself (where
 # /usr/bin/clang leads), then in /usr/lib/llvm-<major>/bin, as <program>
 # or <program>-<major>, with <major> that of `clang -dumpversion`, then on
-# the PATH.  QUV_LLVM_CLANG names that clang (-DQUV_LLVM_CLANG=clang-19
-# picks another LLVM); <var> is a cache entry, as find_program makes it,
-# and <var>-NOTFOUND when there is none: the caller says what to install.
-# Toolchain files use it too, so it works in try_compile projects.
+# the PATH.  QUV_LLVM_CLANG is that clang's path (another clang's path
+# there picks another LLVM); <var> is a cache entry, as find_program
+# makes it, and <var>-NOTFOUND when there is none: the caller says what
+# to install.
+# Toolchain files use it too, so it works in try_compile projects, which
+# are handed the same clang.
+
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUV_LLVM_CLANG)
 
 function(quv_llvm_program var program)
   find_program(QUV_LLVM_CLANG clang NO_CMAKE_FIND_ROOT_PATH)
