@@ -10,14 +10,14 @@ set(CMAKE_SYSTEM_PROCESSOR wasm32)
 # would make an archive of wasm objects with no index, which wasm-ld
 # refuses.
 include(${CMAKE_CURRENT_LIST_DIR}/../QuvLLVM.cmake)
-foreach(need CLANG:clang:clang CLANGXX:clang++:clang AR:llvm-ar:llvm RANLIB:llvm-ranlib:llvm)
-  string(REPLACE ":" ";" need ${need})
-  list(GET need 0 var)
-  list(GET need 1 program)
-  list(GET need 2 package)
-  quv_llvm_program(QUV_WASI_${var} ${program})
-  if(NOT QUV_WASI_${var})
-    message(FATAL_ERROR "${program} not found: install Debian's ${package} (and lld, wasi-libc, "
+foreach(quv_need CLANG:clang:clang CLANGXX:clang++:clang AR:llvm-ar:llvm RANLIB:llvm-ranlib:llvm)
+  string(REPLACE ":" ";" quv_need ${quv_need})
+  list(GET quv_need 0 quv_var)
+  list(GET quv_need 1 quv_program)
+  list(GET quv_need 2 quv_package)
+  quv_llvm_program(QUV_WASI_${quv_var} ${quv_program})
+  if(NOT QUV_WASI_${quv_var})
+    message(FATAL_ERROR "${quv_program} not found: install Debian's ${quv_package} (and lld, wasi-libc, "
                         "libclang-rt-dev-wasm32 and libc++-dev-wasm32)")
   endif()
 endforeach()
