@@ -3,24 +3,26 @@
 # 64-bit Windows the MSVC way, built on Linux without Visual Studio or a
 # Windows SDK: clang-cl, the cl-compatible driver that Visual Studio also
 # ships, for x86_64-pc-windows-msvc, and LLVM's lld-link (Debian's
-# clang-tools-14 and lld).  The library needs nothing but clang's own
+# clang-tools and lld), of the LLVM of the clang installed
+# (cmake/QuvLLVM.cmake).  The library needs nothing but clang's own
 # <stdint.h>, so it is compiled freestanding, and the DLL is linked with
 # no C runtime and no entry point.  Its programs run under wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
-find_program(QUV_CLANG_CL NAMES clang-cl clang-cl-14)
-find_program(QUV_LLD_LINK NAMES lld-link lld-link-14)
+include(${CMAKE_CURRENT_LIST_DIR}/../QuvLLVM.cmake)
+quv_llvm_program(QUV_CLANG_CL clang-cl)
+quv_llvm_program(QUV_LLD_LINK lld-link)
 if(NOT QUV_CLANG_CL OR NOT QUV_LLD_LINK)
-  message(FATAL_ERROR "clang-cl or lld-link not found: install Debian's clang-tools-14 and lld")
+  message(FATAL_ERROR "clang-cl or lld-link not found: install Debian's clang, clang-tools and lld")
 endif()
 set(CMAKE_C_COMPILER ${QUV_CLANG_CL})
 set(CMAKE_CXX_COMPILER ${QUV_CLANG_CL})
 set(CMAKE_C_COMPILER_TARGET x86_64-pc-windows-msvc)
 set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
 set(CMAKE_LINKER ${QUV_LLD_LINK})
-find_program(QUV_LLVM_RC NAMES llvm-rc llvm-rc-14)
-find_program(QUV_LLVM_MT NAMES llvm-mt llvm-mt-14)
+quv_llvm_program(QUV_LLVM_RC llvm-rc)
+quv_llvm_program(QUV_LLVM_MT llvm-mt)
 if(QUV_LLVM_RC)
   set(CMAKE_RC_COMPILER ${QUV_LLVM_RC})
 endif()

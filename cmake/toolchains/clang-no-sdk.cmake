@@ -10,9 +10,11 @@
 # and QUV_CLANG_TARGET (the triple), QUV_LLD (ld64.lld or ld.lld) and
 # QUV_CXX_FLAGS and QUV_LINK_FLAGS (more flags, may be empty).
 
-find_program(QUV_CLANG NAMES clang clang-14)
-find_program(QUV_CLANGXX NAMES clang++ clang++-14)
-find_program(QUV_LLD_PROGRAM NAMES ${QUV_LLD} ${QUV_LLD}-14)
+include(${CMAKE_CURRENT_LIST_DIR}/../QuvLLVM.cmake)
+quv_llvm_program(QUV_CLANG clang)
+quv_llvm_program(QUV_CLANGXX clang++)
+# ld64.lld, for one, is only in LLVM's own folder.
+quv_llvm_program(QUV_LLD_PROGRAM ${QUV_LLD})
 if(NOT QUV_CLANG OR NOT QUV_CLANGXX OR NOT QUV_LLD_PROGRAM)
   message(FATAL_ERROR "clang or ${QUV_LLD} not found: install Debian's clang and lld")
 endif()

@@ -11,12 +11,22 @@ set(quv_artefact ${CMAKE_CURRENT_SOURCE_DIR}/artefact/artefact.sh)
 set(quv_readelf "READELF=${CMAKE_READELF}")
 set(quv_objdump "OBJDUMP=${CMAKE_OBJDUMP}")
 
-# The checks read ELF or PE; a Mach-O library (macOS) is checked by the
-# platforms preset's own script instead.
+# The checks read ELF, PE or WebAssembly; a Mach-O library (macOS) is
+# checked by the platforms preset's own script instead.
 if(WIN32)
   set(quv_format "FORMAT=PE")
 elseif(APPLE)
   return()
+elseif(QUV_WASM)
+  # GNU readelf reads no wasm object: LLVM's does, whatever the
+  # toolchain's CMAKE_READELF is.
+  include(${PROJECT_SOURCE_DIR}/cmake/QuvLLVM.cmake)
+  quv_llvm_program(QUV_LLVM_READELF llvm-readelf)
+  if(NOT QUV_LLVM_READELF)
+    quv_missing(llvm-readelf llvm -DBUILD_TESTING=OFF)
+  endif()
+  set(quv_readelf "READELF=${QUV_LLVM_READELF}")
+  set(quv_format "FORMAT=WASM")
 else()
   set(quv_format "FORMAT=ELF")
 endif()

@@ -27,7 +27,8 @@
 #
 # READELF, OBJDUMP and NM name the target's tools (default: readelf,
 # objdump, nm).
-# FORMAT is ELF (the default) or PE, for the checks that read both.
+# FORMAT is ELF (the default), PE or WASM (READELF is then LLVM's), for
+# the checks that read more than one.
 set -eu
 
 READELF=${READELF:-readelf}
@@ -143,6 +144,16 @@ check_hardening() {
 # Size of every writable-data section (.data, .bss and the small-data
 # variants some targets use) in an object file.
 writable_sections() {
+	if [ "$FORMAT" = WASM ]; then
+		# A wasm object's data is one DATA section of segments, one a
+		# variable, each "Segment {" with "Name: .bss.x" and "Size: 4".
+		listing=$("$READELF" -S "$1") || fail "$READELF cannot read $1"
+		echo "$listing" | grep -q '^Format: WASM' || fail "$1 is not read as a wasm object"
+		echo "$listing" | awk '$1 == "Segment" { on = 1; name = ""; next }
+			on && $1 == "Name:" { name = $2 }
+			on && $1 == "Size:" { if (name ~ /^\.(data|bss|tdata|tbss)(\.|$)/) print name, $2; on = 0 }'
+		return
+	fi
 	if [ "$FORMAT" = PE ]; then
 		"$OBJDUMP" -h "$1" | awk '$1 ~ /^[0-9]+$/ && $2 ~ /^\.(data|bss|tls)(\$|$)/ { print $2, $3 }'
 		return
@@ -161,8 +172,9 @@ check_no_state() {
 			fail "$(basename "$object") has writable data"
 	done
 	# A DLL's export table does not say what a name is; pe-exports
-	# holds it to the six functions instead.
-	[ "$FORMAT" = PE ] && return
+	# holds it to the six functions instead.  WebAssembly's library is
+	# an archive of those objects, with no dynamic table.
+	[ "$FORMAT" = ELF ] || return 0
 	data=$(dynamic_definitions "$lib" | awk '$1 == "OBJECT" || $1 == "TLS" || $1 == "COMMON"')
 	[ -z "$data" ] || fail "$lib exports data: $data"
 	echo "no exported data"

@@ -9,10 +9,17 @@ if(NOT QUV_MSVC_CALLER OR NOT QUV_MSVC_IMPORT_LIB OR NOT QUV_INSTALL)
   return()
 endif()
 
-# Debian names clang-cl after the LLVM version.
-find_program(QUV_CLANG_CL NAMES clang-cl clang-cl-16 clang-cl-15 clang-cl-14)
-quv_find_program(QUV_CLANG_CL clang-cl clang-tools-14 -DQUV_MSVC_CALLER=OFF)
-quv_find_program(QUV_LLD_LINK lld-link lld -DQUV_MSVC_CALLER=OFF)
+# clang-cl and lld-link of the LLVM of the clang installed: Debian gives
+# clang-cl no unversioned name.
+include(${PROJECT_SOURCE_DIR}/cmake/QuvLLVM.cmake)
+quv_llvm_program(QUV_CLANG_CL clang-cl)
+quv_llvm_program(QUV_LLD_LINK lld-link)
+if(NOT QUV_CLANG_CL)
+  quv_missing(clang-cl clang-tools -DQUV_MSVC_CALLER=OFF)
+endif()
+if(NOT QUV_LLD_LINK)
+  quv_missing(lld-link lld -DQUV_MSVC_CALLER=OFF)
+endif()
 find_library(QUV_KERNEL32 kernel32)
 if(NOT QUV_KERNEL32)
   message(FATAL_ERROR "no kernel32 import library for ${CMAKE_SYSTEM_PROCESSOR} Windows")

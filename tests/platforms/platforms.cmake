@@ -13,8 +13,11 @@ endif()
 quv_find_program(QUV_MUSL_GCC musl-gcc musl-tools -DQUV_PLATFORMS=OFF)
 quv_find_program(QUV_MESON meson meson -DQUV_PLATFORMS=OFF)
 quv_find_program(QUV_ARM_GCC arm-none-eabi-gcc gcc-arm-none-eabi -DQUV_PLATFORMS=OFF)
-find_program(QUV_LLVM_NM NAMES llvm-nm llvm-nm-14)
-find_program(QUV_LLVM_OTOOL NAMES llvm-otool llvm-otool-14)
+# LLVM's tools, of the LLVM of the clang installed: llvm-otool has no
+# unversioned name on Debian.
+include(${PROJECT_SOURCE_DIR}/cmake/QuvLLVM.cmake)
+quv_llvm_program(QUV_LLVM_NM llvm-nm)
+quv_llvm_program(QUV_LLVM_OTOOL llvm-otool)
 find_program(QUV_MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 find_file(QUV_KERNEL32 libkernel32.a PATHS /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
 find_file(QUV_WASI_STDINT stdint.h PATHS /usr/include/wasm32-wasi NO_DEFAULT_PATH)
