@@ -85,8 +85,14 @@ endif()
 # The consumers written for CMake 3.18 (cmake-3.18/, which CI runs on
 # Debian 11 against the README's install in /usr/local): here against an
 # install of this build, and the source tree taken in by a parent that
-# sets nothing of quv's.  check.sh reads ELF dynamic sections.
-if(QUV_BINARY_FORMAT STREQUAL "ELF" AND CMAKE_READELF AND NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE)
+# sets nothing of quv's.  check.sh reads ELF dynamic sections.  Not with
+# a library directory outside the prefix (Fedora's absolute /usr/lib64),
+# where a consumer does not look for the prefix's package.
+if(QUV_BINARY_FORMAT STREQUAL "ELF"
+   AND CMAKE_READELF
+   AND NOT CMAKE_CROSSCOMPILING
+   AND NOT QUV_SANITIZE
+   AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   add_test(
     NAME install.cmake_3_18
     COMMAND
