@@ -3,23 +3,29 @@
 // The formulas that code written before quv commonly uses, each written
 // here from its plain form, as docs/migrating.md gives it: each agrees
 // with quv on every difference d = a - b but the half-way one, 2^31, where
-// each answers what the page says it answers.
+// each answers what the page says it answers.  So do macros derived from
+// an LT whose line alone is replaced, one of the page's two traps of a
+// replacement made line by line; the other, "not earlier" written as !lt,
+// has a test of its own.
 
 #include "rfc1982.h"
 #include "verdict.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr uint32_t half = 0x80000000u;
+constexpr uint32_t half = 0x80000000U;
 
 unsigned mask(bool lt, bool gt, bool le, bool ge, uint32_t a, uint32_t b)
 {
-	return (lt ? RFC1982_LT : 0u) | (gt ? RFC1982_GT : 0u) | (le ? RFC1982_LE : 0u) | (ge ? RFC1982_GE : 0u) |
+	return (lt ? RFC1982_LT : 0U) | (gt ? RFC1982_GT : 0U) | (le ? RFC1982_LE : 0U) | (ge ? RFC1982_GE : 0U) |
 	       (a == b ? RFC1982_EQ : RFC1982_NE);
 }
 
@@ -57,6 +63,37 @@ unsigned sign_bit_mask(uint32_t a, uint32_t b)
 	return mask(lt, gt, !gt, !lt, a, b);
 }
 
+// A stack whose LEQ, GT and GEQ are written through its LT, not through
+// the formula: GT(a, b) is LT(b, a), LEQ(a, b) is !LT(b, a) and GEQ(a, b)
+// is !LT(a, b).
+unsigned through_lt(int32_t (*lt_of)(uint32_t, uint32_t), uint32_t a, uint32_t b)
+{
+	const bool lt = lt_of(a, b) != 0;
+	const bool gt = lt_of(b, a) != 0;
+	const bool le = lt_of(b, a) == 0;
+	const bool ge = lt_of(a, b) == 0;
+	return mask(lt, gt, le, ge, a, b);
+}
+
+int32_t signed_difference_lt(uint32_t a, uint32_t b)
+{
+	const int32_t d = static_cast<int32_t>(a - b);
+	const bool earlier = d < 0;
+	return earlier ? 1 : 0;
+}
+
+// Those macros as they were, and with the LT line alone replaced by
+// quv_serial_lt.
+unsigned macros_through_lt(uint32_t a, uint32_t b)
+{
+	return through_lt(signed_difference_lt, a, b);
+}
+
+unsigned macros_through_quv_lt(uint32_t a, uint32_t b)
+{
+	return through_lt(quv_serial_lt, a, b);
+}
+
 struct Formula {
 	const char *name;
 	unsigned (*answer)(uint32_t, uint32_t);
@@ -69,6 +106,9 @@ const Formula formulas[] = {
         {"signed difference: earlier both ways", signed_difference, RFC1982_LT | RFC1982_LE | RFC1982_NE},
         {"two ranges, else later: later both ways", two_ranges_else_later, RFC1982_GT | RFC1982_GE | RFC1982_NE},
         {"sign-bit mask: earlier and later both ways", sign_bit_mask, RFC1982_LT | RFC1982_GT | RFC1982_NE},
+        {"macros through a signed-difference LT", macros_through_lt, RFC1982_LT | RFC1982_GT | RFC1982_NE},
+        {"macros through quv_serial_lt: LEQ and GEQ both ways", macros_through_quv_lt,
+         RFC1982_LE | RFC1982_GE | RFC1982_NE},
 };
 
 // Every d within 2^16 of 0, 2^31 and 2^32 - 1, and a stride of 65537
@@ -76,37 +116,86 @@ const Formula formulas[] = {
 std::vector<uint32_t> differences()
 {
 	std::vector<uint32_t> d;
-	const uint32_t window = 1u << 16;
-	for (uint32_t centre : {0u, half}) {
-		for (uint32_t i = 0; i <= 2 * window; ++i)
+	constexpr uint32_t window = 1U << 16;
+	constexpr uint32_t stride = 65537;
+	constexpr uint64_t whole = uint64_t{1} << 32;
+	for (uint32_t centre : {0U, half}) {
+		for (uint32_t i = 0; i <= 2 * window; ++i) {
 			d.push_back(centre - window + i);
+		}
 	}
-	for (uint64_t i = 0; i < (uint64_t{1} << 32); i += 65537)
+	for (uint64_t i = 0; i < whole; i += stride) {
 		d.push_back(static_cast<uint32_t>(i));
+	}
 	return d;
+}
+
+constexpr uint32_t bases[] = {0, 1, 0x7FFFFFFFU, half, 0xFFFFFFFFU, 0x9E3779B9U};
+
+// The first few pairs b + d, b on which a formula answers other than it
+// should: as quv does, or half-way as the page says and not as quv does.
+std::string misses(const Formula &f, const std::vector<uint32_t> &ds)
+{
+	std::ostringstream out;
+	int shown = 0;
+	for (uint32_t b : bases) {
+		for (uint32_t d : ds) {
+			const uint32_t a = b + d;
+			const unsigned got = f.answer(a, b);
+			const unsigned quv = verdict(a, b);
+			const bool right = d == half ? got == f.at_half && got != quv : got == quv;
+			if (!right && shown++ < 4) {
+				out << " a=" << a << " b=" << b << " gives " << got << ", quv " << quv << ";";
+			}
+		}
+	}
+	return out.str();
 }
 
 TEST(Formulas, AgreeWithQuvButAtHalfWay)
 {
 	const std::vector<uint32_t> ds = differences();
+	ASSERT_EQ(std::count(ds.begin(), ds.end(), half), 1) << "the half-way difference is not tried";
 	for (const Formula &f : formulas) {
-		unsigned bad = 0, halves = 0;
-		for (uint32_t b : {0u, 1u, 0x7FFFFFFFu, half, 0xFFFFFFFFu, 0x9E3779B9u}) {
-			for (uint32_t d : ds) {
-				const uint32_t a = b + d;
-				const unsigned got = f.answer(a, b);
-				if (d == half) {
-					++halves;
-					EXPECT_EQ(got, f.at_half) << f.name << ": a=" << a << " b=" << b;
-					EXPECT_NE(got, verdict(a, b)) << f.name << ": agrees with quv half-way";
-				} else if (got != verdict(a, b) && bad++ < 4) {
-					ADD_FAILURE() << f.name << ": a=" << a << " b=" << b << " gives " << got
-					              << ", quv " << verdict(a, b);
-				}
-			}
-		}
-		EXPECT_EQ(bad, 0u) << f.name;
-		EXPECT_EQ(halves, 6u) << f.name << ": the half-way pair was not tried";
+		EXPECT_EQ(misses(f, ds), "") << f.name;
+	}
+}
+
+struct Pair {
+	uint32_t a, b;
+};
+
+// Equal, earlier, later, across the wrap, and half-way in both orders.
+constexpr Pair pairs[] = {{0, 0},
+                          {5, 0xFFFFFFF0U},
+                          {0xFFFFFFF0U, 5},
+                          {0, 0x7FFFFFFFU},
+                          {0, 0x80000001U},
+                          {0, half},
+                          {half, 0},
+                          {0xFFFFFFFFU, 0x7FFFFFFFU},
+                          {0x7FFFFFFFU, 0xFFFFFFFFU},
+                          {0x12345678U, 0x92345678U},
+                          {0x92345678U, 0x12345678U}};
+
+// "Not earlier" written as !lt: for the signed difference that is ge on
+// every pair; for quv it is ge on every pair but a half-way one, where
+// !quv_serial_lt is 1 and quv_serial_ge 0.  Half-way is what RFC 1982
+// leaves undefined: neither earlier, nor later, nor equal.
+TEST(Formulas, NegatedLtIsGeButHalfWay)
+{
+	for (const Pair &p : pairs) {
+		const unsigned ref = rfc1982_mask(p.a, p.b);
+		const bool halfway = (ref & (RFC1982_LT | RFC1982_GT | RFC1982_EQ)) == 0;
+		const unsigned sd = signed_difference(p.a, p.b);
+		const bool sd_not_lt = (sd & RFC1982_LT) == 0;
+		const bool sd_ge = (sd & RFC1982_GE) != 0;
+		const bool quv_not_lt = quv_serial_lt(p.a, p.b) == 0;
+		const bool quv_ge = quv_serial_ge(p.a, p.b) == 1;
+		const bool quv_right = halfway ? quv_not_lt && !quv_ge : quv_not_lt == quv_ge;
+		EXPECT_EQ(sd_not_lt, sd_ge) << "signed difference: a=" << p.a << " b=" << p.b;
+		EXPECT_TRUE(quv_right) << "quv: a=" << p.a << " b=" << p.b << ": !lt " << quv_not_lt << ", ge "
+		                       << quv_ge;
 	}
 }
 
