@@ -48,6 +48,7 @@ set_tests_properties(package.source PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME package.source_remade COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/remake.sh
                                             ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz ${PROJECT_VERSION}
                                             ${CMAKE_CURRENT_BINARY_DIR}/remade)
+set_tests_properties(package.source_remade PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME package.fetchcontent
          COMMAND ${CMAKE_COMMAND} -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION}
                  -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/fetchcontent -DGENERATOR=${CMAKE_GENERATOR}

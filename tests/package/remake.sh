@@ -6,7 +6,9 @@
 # no SOURCE_DATE_EPOCH (the time is packaging/source-date-epoch's), twice
 # in a row into dist/ inside the unpacked tree, a build tree there too:
 # neither the first run's tarball nor the build tree goes into the second.
-# The link src/quv stays ../include/quv in what it makes.
+# The link src/quv stays ../include/quv in what it makes.  77 (skipped)
+# where the tarball holds no time in packaging/source-date-epoch: it was
+# made from a copy of the tree without git, not by git archive.
 set -eu
 tarball=$1 version=$2 work=$3
 fail() {
@@ -17,6 +19,10 @@ rm -rf "$work"
 mkdir -p "$work/check"
 tar -C "$work" -xzf "$tarball"
 tree=$work/quv-$version
+grep -qx '[0-9][0-9]*' "$tree/packaging/source-date-epoch" || {
+	echo "not made by git archive: skipped"
+	exit 77
+}
 mkdir -p "$tree/build/inside/CMakeFiles"
 : >"$tree/build/inside/CMakeCache.txt"
 echo "not a source" >"$tree/build/inside/object.o"
