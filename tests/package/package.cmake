@@ -44,6 +44,11 @@ endforeach()
 add_test(NAME package.source COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/source.sh ${PROJECT_SOURCE_DIR}
                                      ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz)
 set_tests_properties(package.source PROPERTIES SKIP_RETURN_CODE 77)
+# An unpacked source tarball makes that same tarball again.
+add_test(NAME package.source_remade COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/remake.sh
+                                            ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz ${PROJECT_VERSION}
+                                            ${CMAKE_CURRENT_BINARY_DIR}/remade)
+set_tests_properties(package.source_remade PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME package.fetchcontent
          COMMAND ${CMAKE_COMMAND} -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION}
                  -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/fetchcontent -DGENERATOR=${CMAKE_GENERATOR}
@@ -55,4 +60,4 @@ add_test(NAME package.sums
                  sh ${QUV_DIST_DIR} ${QUV_SHA256SUM})
 
 set_tests_properties(package.deb package.rpm package.deb_consume package.rpm_consume package.source
-                     package.fetchcontent package.sums PROPERTIES LABELS package)
+                     package.source_remade package.fetchcontent package.sums PROPERTIES LABELS package)
