@@ -10,11 +10,6 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/QuvWarnings.cmake)
 
-set(QUV_SANITIZE
-    ""
-    CACHE STRING "Comma-separated -fsanitize= list for quv's own targets (empty: none)")
-option(QUV_SANITIZE_IMPLICIT_CONVERSION "Also sanitize implicit conversions in the library" OFF)
-
 # GNU-style drivers: GCC, and Clang unless it is clang-cl.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
   set(QUV_GNU_DRIVER ON)

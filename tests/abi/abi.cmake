@@ -15,9 +15,6 @@ if(NOT quv_type STREQUAL "SHARED_LIBRARY" OR QUV_SANITIZE)
   return()
 endif()
 
-set(QUV_ABI_BASELINE
-    ""
-    CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/<processor>.abi; empty: not checked)")
 if(NOT QUV_ABI_BASELINE)
   return()
 elseif(NOT QUV_ABI_BASELINE STREQUAL "auto")

@@ -15,17 +15,6 @@ endif()
 message(STATUS "quv: no operating system: the conformance program alone, under "
                "${CMAKE_CROSSCOMPILING_EMULATOR} (${quv_left_out})")
 
-set(QUV_CONFORMANCE_MAIN
-    stdio
-    CACHE STRING "The conformance program's entry point: stdio (semihosting) or avr (USART0)")
-set(QUV_CONFORMANCE_BASES
-    64
-    CACHE STRING "Base points of the conformance sweep")
-set(QUV_CONFORMANCE_SPAN
-    1024
-    CACHE STRING "Distances of the conformance sweep on each side of 0 and of 2^31")
-option(QUV_CONFORMANCE_EXIT_STATUS "The emulator hands on the program's exit status" ON)
-
 add_test(
   NAME embedded.conformance
   COMMAND

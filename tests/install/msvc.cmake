@@ -4,7 +4,6 @@
 # in MSVC mode and lld-link links it with no MinGW runtime at all.  Not
 # Microsoft's own cl.exe and link.exe, which do not run here.
 
-option(QUV_MSVC_CALLER "Test quv.lib with a program built by clang-cl and lld-link" ON)
 if(NOT QUV_MSVC_CALLER OR NOT QUV_MSVC_IMPORT_LIB OR NOT QUV_INSTALL)
   return()
 endif()

@@ -1,6 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# The unit tests and a sample of the sweep under valgrind's memcheck.
+# The unit tests and a sample of the sweep under valgrind's memcheck, for
+# what the sanitize preset does not see: a read of uninitialised memory
+# (AddressSanitizer finds reads out of bounds and after free, not reads
+# of memory never written).  The library reads no memory at all, which
+# artefact.code_shape holds it to; what this finds is in the tests.
 
 quv_find_program(QUV_VALGRIND valgrind valgrind -DQUV_MEMCHECK=OFF)
 if(NOT TARGET quv_sweep)

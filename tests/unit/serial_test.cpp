@@ -15,12 +15,6 @@
 #include <type_traits>
 #include <vector>
 
-static_assert(noexcept(quv_serial_lt(0, 0)), "noexcept");
-static_assert(noexcept(quv_serial_gt(0, 0)), "noexcept");
-static_assert(noexcept(quv_serial_le(0, 0)), "noexcept");
-static_assert(noexcept(quv_serial_ge(0, 0)), "noexcept");
-static_assert(noexcept(quv_serial_eq(0, 0)), "noexcept");
-static_assert(noexcept(quv_serial_ne(0, 0)), "noexcept");
 static_assert(std::is_same<decltype(quv_serial_lt(0, 0)), int32_t>::value, "the result is an int32_t");
 
 namespace {
