@@ -22,7 +22,7 @@ mkdir -p "$work"
 }
 # /Zl names no default library in the object, /GS- asks for no security
 # cookie from a C runtime there is not.  The source goes after --, or an
-# absolute path such as /work/... would be read as the option /w.
+# absolute path would be read as an option: one that begins with /w as /w.
 for source in conformance reference main_win32; do
 	"$clang_cl" --driver-mode=cl --target="$target" /nologo /c /O2 /W4 /WX /Zl /GS- /clang:-ffreestanding \
 		/I"$prefix/include" /I"$tests" /I"$tests/conformance" /Fo"$work/$source.obj" -- "$tests/conformance/$source.c"

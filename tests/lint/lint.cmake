@@ -64,8 +64,9 @@ add_test(NAME lint.reuse COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/reuse.sh ${QUV_REU
 set_tests_properties(lint.reuse PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
 
 # The version names one tree: no changes under "Unreleased" while
-# version.h carries the newest release's number, and the Arduino and
-# PlatformIO manifests carry that number.
+# version.h carries the newest release's number, the Arduino and
+# PlatformIO manifests carry that number, and the pages name no other
+# version of quv than it where they name this tree's.
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_FOUND)
   quv_missing(python3 python3 -DQUV_LINT=OFF)
