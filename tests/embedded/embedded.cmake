@@ -26,14 +26,10 @@ set(QUV_CONFORMANCE_SPAN
     CACHE STRING "Distances of the conformance sweep on each side of 0 and of 2^31")
 option(QUV_CONFORMANCE_EXIT_STATUS "The emulator hands on the program's exit status" ON)
 
-add_test(
-  NAME embedded.conformance
-  COMMAND
-    ${quv_run_conformance} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/conformance -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE}
-    "-DEMULATOR=${quv_emulator}" -DMAIN=${QUV_CONFORMANCE_MAIN} -DBASES=${QUV_CONFORMANCE_BASES}
-    -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120 -P
-    ${quv_conformance_script})
-set_tests_properties(embedded.conformance PROPERTIES LABELS embedded TIMEOUT 300)
+quv_nested_test(
+  embedded.conformance ${quv_conformance_script} PREFIX -DMAIN=${QUV_CONFORMANCE_MAIN} -DBASES=${QUV_CONFORMANCE_BASES}
+  -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120)
+set_tests_properties(embedded.conformance PROPERTIES TIMEOUT 300)
 
 # Code alone: no unwind tables (.eh_frame, ARM's .ARM.exidx and
 # .ARM.extab), where nothing would read them.
