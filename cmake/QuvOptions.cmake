@@ -60,7 +60,7 @@ set(QUV_EXPECT_ELF
 set(QUV_GTEST_SOURCE_DIR
     "/usr/src/googletest"
     CACHE PATH "GoogleTest sources, used when no installed GoogleTest fits the target")
-# Windows: the MSVC-ABI caller of quv.lib (tests/install/msvc.cmake).
+# Windows: the MSVC-ABI caller of quv.lib (tests/install/install.cmake).
 option(QUV_MSVC_CALLER "Test quv.lib with a program built by clang-cl and lld-link" ON)
 # No operating system: the conformance program (tests/embedded/embedded.cmake).
 set(QUV_CONFORMANCE_MAIN

@@ -7,8 +7,17 @@
 # (cmake/QuvLLVM.cmake).  The library needs nothing but clang's own
 # <stdint.h>, so it is compiled freestanding, and the DLL is linked with
 # no C runtime and no entry point.  Its programs run under wine.
+# QUV_MSVC_TARGET: i686-pc-windows-msvc for 32-bit x86.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
+if(NOT QUV_MSVC_TARGET)
+  set(QUV_MSVC_TARGET x86_64-pc-windows-msvc)
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUV_MSVC_TARGET)
+if(QUV_MSVC_TARGET MATCHES "^i.86-")
+  set(CMAKE_SYSTEM_PROCESSOR X86)
+else()
+  set(CMAKE_SYSTEM_PROCESSOR AMD64)
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../QuvLLVM.cmake)
 quv_llvm_program(QUV_CLANG_CL clang-cl)
@@ -18,8 +27,8 @@ if(NOT QUV_CLANG_CL OR NOT QUV_LLD_LINK)
 endif()
 set(CMAKE_C_COMPILER ${QUV_CLANG_CL})
 set(CMAKE_CXX_COMPILER ${QUV_CLANG_CL})
-set(CMAKE_C_COMPILER_TARGET x86_64-pc-windows-msvc)
-set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
+set(CMAKE_C_COMPILER_TARGET ${QUV_MSVC_TARGET})
+set(CMAKE_CXX_COMPILER_TARGET ${QUV_MSVC_TARGET})
 set(CMAKE_LINKER ${QUV_LLD_LINK})
 quv_llvm_program(QUV_LLVM_RC llvm-rc)
 quv_llvm_program(QUV_LLVM_MT llvm-mt)

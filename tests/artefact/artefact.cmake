@@ -66,14 +66,8 @@ endif()
 
 if(quv_type STREQUAL "SHARED_LIBRARY")
   # Two builds of the library at two paths, same configuration, same bytes.
-  add_test(
-    NAME artefact.reproducible
-    COMMAND
-      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/reproducible
-      -DGENERATOR=${CMAKE_GENERATOR} -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER}
-      -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
-      "-DSHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}"
-      -DLIBRARY=$<TARGET_FILE_NAME:quv> -P ${CMAKE_CURRENT_SOURCE_DIR}/artefact/reproducible.cmake)
+  quv_nested_test(artefact.reproducible ${CMAKE_CURRENT_SOURCE_DIR}/artefact/run-reproducible.cmake
+                  -DLIBRARY=$<TARGET_FILE_NAME:quv>)
   list(APPEND quv_artefact_tests artefact.reproducible)
 
   if(QUV_CHECK_CODE_SHAPE)

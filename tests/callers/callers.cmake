@@ -31,20 +31,19 @@ add_custom_command(
   VERBATIM)
 add_custom_target(quv_caller_vectors ALL DEPENDS ${quv_vectors})
 
-# The callers use the installed library, not the build tree's.
-set(quv_callers_prefix ${quv_callers_dir}/prefix)
-add_test(NAME callers.install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${quv_callers_prefix})
-set_tests_properties(callers.install PROPERTIES FIXTURES_SETUP quv_callers LABELS callers)
+# The callers use the installed library (the fixture quv_prefix), not the
+# build tree's.
 if(IS_ABSOLUTE "${QUV_INSTALL_LIBDIR}")
   set(quv_callers_libdir ${QUV_INSTALL_LIBDIR})
 else()
-  set(quv_callers_libdir ${quv_callers_prefix}/${QUV_INSTALL_LIBDIR})
+  set(quv_callers_libdir ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR})
 endif()
 foreach(language python rust pascal fortran)
   add_test(NAME callers.${language} COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/callers/callers.sh ${language}
                                             ${quv_callers_libdir} ${quv_vectors} ${quv_callers_dir}/${language})
   set_tests_properties(
     callers.${language}
-    PROPERTIES FIXTURES_REQUIRED quv_callers LABELS callers ENVIRONMENT
+    PROPERTIES LABELS callers ENVIRONMENT
                "PYTHON=${QUV_PYTHON};RUSTC=${QUV_RUSTC};FPC=${QUV_FPC};GFORTRAN=${QUV_GFORTRAN}")
+  quv_prefix_fixture(callers.${language})
 endforeach()

@@ -15,14 +15,10 @@ endif()
 message(STATUS "quv: no operating system: the conformance program alone, under "
                "${CMAKE_CROSSCOMPILING_EMULATOR} (${quv_left_out})")
 
-add_test(
-  NAME embedded.conformance
-  COMMAND
-    ${quv_run_conformance} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/conformance -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE}
-    "-DEMULATOR=${quv_emulator}" -DMAIN=${QUV_CONFORMANCE_MAIN} -DBASES=${QUV_CONFORMANCE_BASES}
-    -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120 -P
-    ${quv_conformance_script})
-set_tests_properties(embedded.conformance PROPERTIES LABELS embedded TIMEOUT 300)
+quv_nested_test(
+  embedded.conformance ${quv_conformance_script} PREFIX -DMAIN=${QUV_CONFORMANCE_MAIN} -DBASES=${QUV_CONFORMANCE_BASES}
+  -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120)
+set_tests_properties(embedded.conformance PROPERTIES TIMEOUT 300)
 
 # Code alone: no unwind tables (.eh_frame, ARM's .ARM.exidx and
 # .ARM.extab), where nothing would read them.

@@ -1,85 +1,50 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# Install into a scratch prefix, then build and run small programs outside
-# this project against the installed tree (find_package and pkg-config)
-# and against the source tree (add_subdirectory).
+# Small programs outside this project, built and run against an install of
+# quv (this build's, in the scratch prefix of the fixture quv_prefix, or
+# one that a test configures and installs itself, where the install is
+# what it varies) through find_package and pkg-config, and against the
+# source tree (add_subdirectory).
 
 if(NOT QUV_INSTALL)
   return()
 endif()
 
-if(QUV_SANITIZE)
-  set(quv_consumer_ldflags -fsanitize=${QUV_SANITIZE})
-endif()
 quv_find_program(QUV_PKG_CONFIG pkg-config pkg-config -DBUILD_TESTING=OFF)
+set(quv_consumers ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
 
-set(quv_consume_args
-    -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
-    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} -DBUILD_TYPE=$<CONFIG>
-    "-DEMULATOR=${quv_emulator}" -DC_COMPILER=${CMAKE_C_COMPILER}
-    -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
-    "-DSHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-    -DPKG_CONFIG=${QUV_PKG_CONFIG} "-DLDFLAGS=${quv_consumer_ldflags}"
-    -DLIBDIR=${QUV_INSTALL_LIBDIR} -DINCLUDEDIR=${QUV_INSTALL_INCLUDEDIR} -DWINDOWS=${WIN32} -DOBJDUMP=${CMAKE_OBJDUMP} -DREADELF=${CMAKE_READELF})
-
-# This build's quv, as it is.
-get_target_property(quv_type quv TYPE)
-if(quv_type STREQUAL "STATIC_LIBRARY")
-  set(quv_this_static -DSTATIC_BUILD=ON)
-endif()
-add_test(NAME install.consume COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${quv_this_static}
-                                      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume -P
-                                      ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
-set_tests_properties(install.consume PROPERTIES LABELS install)
+# This build's quv, as it is installed.
+quv_nested_test(install.consume ${quv_consumers} PREFIX)
 
 # A shared build also builds a static quv from the same sources, so that
 # every run shows what static linking gives a user.
+get_target_property(quv_type quv TYPE)
 if(quv_type STREQUAL "SHARED_LIBRARY")
-  add_test(NAME install.static COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DSTATIC=ON
-                                       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-static -P
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
-  set_tests_properties(install.static PROPERTIES LABELS install)
+  quv_nested_test(install.static ${quv_consumers} -DBUILD=static)
 endif()
 
 if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING)
   # Install directories given as absolute paths outside the prefix.
-  add_test(NAME install.outside_prefix COMMAND ${CMAKE_COMMAND} ${quv_consume_args} -DOUTSIDE_PREFIX=ON
-                                               -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consume-outside -P
-                                               ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
+  quv_nested_test(install.outside_prefix ${quv_consumers} -DBUILD=outside_prefix)
   # Installed to /usr, quv.pc gives -lquv alone: pkg-config drops the
   # system's own directories from what it prints.
   add_test(NAME install.system_pkgconfig
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/system_pc.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
                    ${CMAKE_CURRENT_BINARY_DIR}/system-pc ${QUV_PKG_CONFIG} ${QUV_INSTALL_LIBDIR})
-  set_tests_properties(install.outside_prefix install.system_pkgconfig PROPERTIES LABELS install)
+  set_tests_properties(install.system_pkgconfig PROPERTIES LABELS install)
 endif()
 
 # The shared and a static quv installed into one prefix, in each order.
 # (A sanitized library's users would need the sanitizer's runtime.)
 if(quv_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE)
-  add_test(
-    NAME install.side_by_side
-    COMMAND
-      ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DQUV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-      -DLIBDIR=${QUV_INSTALL_LIBDIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/side-by-side -DGENERATOR=${CMAKE_GENERATOR}
-      -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
-      -DREADELF=${CMAKE_READELF} -P ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-side-by-side.cmake)
-  set_tests_properties(install.side_by_side PROPERTIES LABELS install)
+  quv_nested_test(install.side_by_side ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-side-by-side.cmake)
 endif()
 
 # examples/, a project of its own, against the installed package: each
 # program's tests check what it prints.  (Native builds: the examples are
 # plain programs, and a compiler that takes -Wall.)
 if(NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
-  add_test(
-    NAME install.examples
-    COMMAND
-      ${CMAKE_COMMAND} -DQUV_BINARY_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-      -DLIBDIR=${QUV_INSTALL_LIBDIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/examples -DGENERATOR=${CMAKE_GENERATOR}
-      -DBUILD_TYPE=$<CONFIG> -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
-      "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}" -P
-      ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-examples.cmake)
-  set_tests_properties(install.examples PROPERTIES LABELS install)
+  quv_nested_test(install.examples ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-examples.cmake PREFIX)
 endif()
 
 # The consumers written for CMake 3.18 (cmake-3.18/, which CI runs on
@@ -93,14 +58,47 @@ if(QUV_BINARY_FORMAT STREQUAL "ELF"
    AND NOT CMAKE_CROSSCOMPILING
    AND NOT QUV_SANITIZE
    AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-  add_test(
-    NAME install.cmake_3_18
-    COMMAND
-      sh -c "set -e; rm -rf \"$1\"; \"$2\" --install \"$3\" --config \"$4\" --prefix \"$1/prefix\" >/dev/null; WORK_DIR=\"$1/work\" sh \"$5\" \"$6\" \"$1/prefix\""
-      sh ${CMAKE_CURRENT_BINARY_DIR}/cmake-3.18 ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} $<CONFIG>
-      ${CMAKE_CURRENT_SOURCE_DIR}/install/cmake-3.18/check.sh ${PROJECT_SOURCE_DIR})
+  add_test(NAME install.cmake_3_18 COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/cmake-3.18/check.sh
+                                           ${PROJECT_SOURCE_DIR} ${QUV_PREFIX})
   set_tests_properties(
     install.cmake_3_18
     PROPERTIES LABELS install ENVIRONMENT
-               "CMAKE=${CMAKE_COMMAND};READELF=${CMAKE_READELF};CMAKE_GENERATOR=${CMAKE_GENERATOR};CC=${CMAKE_C_COMPILER};CXX=${CMAKE_CXX_COMPILER}")
+               "WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/install/cmake_3_18;CMAKE=${CMAKE_COMMAND};READELF=${CMAKE_READELF};CMAKE_GENERATOR=${CMAKE_GENERATOR};CC=${CMAKE_C_COMPILER};CXX=${CMAKE_CXX_COMPILER}")
+  quv_prefix_fixture(install.cmake_3_18)
+endif()
+
+# An MSVC-ABI program against the installed quv.lib: the conformance
+# program, built by clang-cl in MSVC mode and linked by lld-link with no
+# MinGW runtime at all (cmake/toolchains/clang-cl.cmake), against
+# kernel32 alone, and run under wine.  Not Microsoft's own cl.exe and
+# link.exe, which do not run here.
+if(WIN32 AND QUV_MSVC_CALLER AND QUV_MSVC_IMPORT_LIB)
+  # clang-cl and lld-link of the LLVM of the clang installed: Debian gives
+  # clang-cl no unversioned name.
+  include(${PROJECT_SOURCE_DIR}/cmake/QuvLLVM.cmake)
+  quv_llvm_program(QUV_CLANG_CL clang-cl)
+  quv_llvm_program(QUV_LLD_LINK lld-link)
+  if(NOT QUV_CLANG_CL)
+    quv_missing(clang-cl clang-tools -DQUV_MSVC_CALLER=OFF)
+  endif()
+  if(NOT QUV_LLD_LINK)
+    quv_missing(lld-link lld -DQUV_MSVC_CALLER=OFF)
+  endif()
+  find_library(QUV_KERNEL32 kernel32)
+  if(NOT QUV_KERNEL32)
+    message(FATAL_ERROR "no kernel32 import library for ${CMAKE_SYSTEM_PROCESSOR} Windows")
+  endif()
+  # MinGW's import objects carry no safe-SEH table, which lld-link asks
+  # of every object on x86 unless told not to.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(quv_msvc_target x86_64-pc-windows-msvc)
+    set(quv_safeseh "")
+  else()
+    set(quv_msvc_target i686-pc-windows-msvc)
+    set(quv_safeseh /safeseh:no)
+  endif()
+  quv_nested_test(
+    install.msvc ${quv_conformance_script} PREFIX -DTOOLCHAIN=${PROJECT_SOURCE_DIR}/cmake/toolchains/clang-cl.cmake
+    -DMAIN=win32 -DBASES=64 -DSPAN=1024 -DEXIT_STATUS=ON -DTIMEOUT=120
+    "-DEXTRA=-DQUV_MSVC_TARGET=${quv_msvc_target}|-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${quv_safeseh} ${QUV_KERNEL32}|-DCMAKE_PROJECT_INCLUDE=${CMAKE_CURRENT_SOURCE_DIR}/install/msvc-import-library.cmake")
 endif()

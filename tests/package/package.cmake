@@ -33,10 +33,8 @@ foreach(format deb rpm)
   else()
     set(libdir "")
   endif()
-  add_test(NAME package.${format}_consume
-           COMMAND ${CMAKE_COMMAND} ${quv_consume_args} ${libdir} -DINSTALLED_PREFIX=${quv_roots}/${format}/usr
-                   -DSYSROOT=${quv_roots}/${format} -DWORK_DIR=${quv_roots}/${format}-consume -P
-                   ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake)
+  quv_nested_test(package.${format}_consume ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-consumers.cmake
+                  -DROOT=${quv_roots}/${format} ${libdir})
   set_tests_properties(package.${format}_consume PROPERTIES FIXTURES_REQUIRED quv_${format}_root)
 endforeach()
 
@@ -49,11 +47,8 @@ add_test(NAME package.source_remade COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/packa
                                             ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz ${PROJECT_VERSION}
                                             ${CMAKE_CURRENT_BINARY_DIR}/remade)
 set_tests_properties(package.source_remade PROPERTIES SKIP_RETURN_CODE 77)
-add_test(NAME package.fetchcontent
-         COMMAND ${CMAKE_COMMAND} -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION}
-                 -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/fetchcontent -DGENERATOR=${CMAKE_GENERATOR}
-                 -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -P
-                 ${CMAKE_CURRENT_SOURCE_DIR}/package/fetchcontent/fetch.cmake)
+quv_nested_test(package.fetchcontent ${CMAKE_CURRENT_SOURCE_DIR}/package/fetchcontent/run-fetchcontent.cmake
+                -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION})
 # SHA256SUMS lists every artefact, and each one verifies.
 add_test(NAME package.sums
          COMMAND sh -c "cd \"$1\" && ls | grep -vx SHA256SUMS >.listed && sed 's/^[0-9a-f]*  //' SHA256SUMS | diff .listed - && rm .listed && \"$2\" -c SHA256SUMS"

@@ -36,66 +36,42 @@ if(NOT QUV_PLATFORM_WINE)
 endif()
 
 set(quv_platforms ${CMAKE_CURRENT_BINARY_DIR}/platforms)
-set(quv_prefix ${quv_platforms}/prefix)
 set(quv_tests_dir ${CMAKE_CURRENT_SOURCE_DIR})
 set(quv_toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
 
-# This build, shared and static, installed once for the tests below.
-add_test(NAME platforms.install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${quv_prefix}
-                                       --config $<CONFIG>)
-set_tests_properties(platforms.install PROPERTIES FIXTURES_SETUP quv_platform_prefix)
-
-# musl: the glibc-built library serves musl programs, shared (through
-# musl's own loader) and static.
-set(quv_platform_conformance ${quv_run_conformance} -DEXIT_STATUS=ON -DTIMEOUT=120)
-add_test(NAME platforms.musl_shared
-         COMMAND ${quv_platform_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF
-                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P
-                 ${quv_conformance_script})
-add_test(NAME platforms.musl_static
-         COMMAND ${quv_platform_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DPREFIX=${quv_prefix} -DINSTALL=OFF
-                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024
-                 "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static"
-                 -P ${quv_conformance_script})
+# musl: the glibc-built library, as installed (the fixture quv_prefix),
+# serves musl programs, shared (through musl's own loader) and static.
+set(quv_musl ${quv_conformance_script} PREFIX -DEXIT_STATUS=ON -DTIMEOUT=120 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio
+             -DBASES=64 -DSPAN=1024)
+quv_nested_test(platforms.musl_shared ${quv_musl} -DINTERPRETER=ld-musl)
+quv_nested_test(platforms.musl_static ${quv_musl} "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static")
 
 # Meson: dependency('quv') by pkg-config and by CMake, and quv's source
 # tree as a CMake subproject, as docs/platforms.md shows it, whose
 # program must then run installed, on its own.
 foreach(method pkg-config cmake subproject)
   add_test(NAME platforms.meson_${method}
-           COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${quv_prefix}
+           COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${QUV_PREFIX}
                    ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF})
   list(APPEND quv_platform_tests platforms.meson_${method})
 endforeach()
-set_tests_properties(platforms.musl_shared platforms.musl_static ${quv_platform_tests}
-                     PROPERTIES FIXTURES_REQUIRED quv_platform_prefix)
+quv_prefix_fixture(${quv_platform_tests})
 
 # macOS, FreeBSD and clang-cl: the library built for each, and checked.
 foreach(kind macos freebsd clang-cl)
-  add_test(
-    NAME platforms.${kind}
-    COMMAND
-      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${quv_platforms}/${kind}
-      -DGENERATOR=${CMAKE_GENERATOR} -DTOOLCHAIN_FILE=${quv_toolchains}/${kind}.cmake -DKIND=${kind}
-      -DVERSION=${PROJECT_VERSION} -DARTEFACT=${quv_tests_dir}/artefact/artefact.sh -DREADELF=${CMAKE_READELF}
-      -DOBJDUMP=${QUV_MINGW_OBJDUMP} -DNM=${QUV_LLVM_NM} -DOTOOL=${QUV_LLVM_OTOOL} -P
-      ${quv_tests_dir}/platforms/library.cmake)
-  list(APPEND quv_platform_tests platforms.${kind})
+  quv_nested_test(platforms.${kind} ${quv_tests_dir}/platforms/run-library.cmake -DKIND=${kind} -DVERSION=${PROJECT_VERSION}
+                  -DOBJDUMP=${QUV_MINGW_OBJDUMP} -DNM=${QUV_LLVM_NM} -DOTOOL=${QUV_LLVM_OTOOL})
 endforeach()
 # The clang-cl DLL then serves the conformance program, an MSVC-ABI
 # program with no C runtime, under wine.
 set_tests_properties(platforms.clang-cl PROPERTIES FIXTURES_SETUP quv_clang_cl)
-set(quv_wine_prefix ${quv_platforms}/clang-cl-conformance/prefix)
-add_test(
-  NAME platforms.clang-cl_conformance
-  COMMAND
-    ${quv_platform_conformance} -DQUV_BINARY_DIR=${quv_platforms}/clang-cl/shared -DBUILD_TYPE=Release -DLIBDIR=lib
-    -DWORK_DIR=${quv_platforms}/clang-cl-conformance -DTOOLCHAIN_FILE=${quv_toolchains}/clang-cl.cmake -DMAIN=win32
-    -DBASES=64 -DSPAN=1024 "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
-    "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|WINEPATH=${quv_wine_prefix}/bin|sh|${quv_toolchains}/wine-run.sh"
-    -P ${quv_conformance_script})
+quv_nested_test(
+  platforms.clang-cl_conformance ${quv_conformance_script} -DINSTALL_FROM=${quv_platforms}/clang-cl/shared
+  -DBUILD_TYPE=Release -DLIBDIR=lib -DTOOLCHAIN=${quv_toolchains}/clang-cl.cmake -DMAIN=win32 -DBASES=64 -DSPAN=1024
+  -DEXIT_STATUS=ON -DTIMEOUT=120
+  "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
+  "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|sh|${quv_toolchains}/wine-run.sh")
 set_tests_properties(platforms.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED quv_clang_cl)
-list(APPEND quv_platform_tests platforms.clang-cl_conformance)
 
 # A microcontroller user's own toolchain file, nothing else set.
 add_test(NAME platforms.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/toolchain.sh ${CMAKE_COMMAND}
@@ -125,5 +101,4 @@ add_test(NAME platforms.cxx11 COMMAND sh ${quv_tests_dir}/platforms/cxx11.sh ${C
                                       ${quv_platforms}/cxx11 ${CMAKE_CXX_COMPILER} ${QUV_PLATFORM_CLANGXX})
 list(APPEND quv_platform_tests platforms.generic_toolchain platforms.wasi_toolchain platforms.arduino platforms.cxx11)
 
-set_tests_properties(platforms.install platforms.musl_shared platforms.musl_static ${quv_platform_tests}
-                     PROPERTIES LABELS platforms)
+set_tests_properties(${quv_platform_tests} PROPERTIES LABELS platforms)

@@ -6,10 +6,6 @@
 if(NOT QUV_INSTALL)
   return()
 endif()
-add_test(
-  NAME wasm.conformance
-  COMMAND
-    ${quv_run_conformance} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/wasm-conformance
-    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DEMULATOR=${quv_emulator}" -DMAIN=stdio -DBASES=64 -DSPAN=1024
-    -DEXIT_STATUS=ON -DTIMEOUT=300 -P ${quv_conformance_script})
-set_tests_properties(wasm.conformance PROPERTIES LABELS wasm TIMEOUT 600)
+quv_nested_test(wasm.conformance ${quv_conformance_script} PREFIX -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DEXIT_STATUS=ON
+                -DTIMEOUT=300)
+set_tests_properties(wasm.conformance PROPERTIES TIMEOUT 600)

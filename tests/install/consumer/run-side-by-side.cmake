@@ -8,19 +8,14 @@
 # static one with QUV_USE_STATIC_LIBS=ON after static-then-shared: the
 # install that came last decides neither.
 #
-# -D: QUV_BINARY_DIR, QUV_SOURCE_DIR, LIBDIR, WORK_DIR, GENERATOR,
-#     BUILD_TYPE, C_COMPILER, CXX_COMPILER, READELF.
+# -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-quv_config_args(config_args "${BUILD_TYPE}")
-set(compilers -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_C_COMPILER=${C_COMPILER}
-              -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
-
+set(LIBDIR ${QUV_INSTALL_LIBDIR})
 set(static_build ${WORK_DIR}/static)
-quv_run(${CMAKE_COMMAND} -S ${QUV_SOURCE_DIR} -B ${static_build} ${compilers} -DBUILD_SHARED_LIBS=OFF
-        -DBUILD_TESTING=OFF -DCMAKE_INSTALL_LIBDIR=${LIBDIR})
-quv_run(${CMAKE_COMMAND} --build ${static_build} ${config_args})
+quv_configure(${QUV_SOURCE_DIR} ${static_build} -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DCMAKE_INSTALL_LIBDIR=${LIBDIR})
+quv_build(${static_build})
 
 set(orders "shared|static" "static|shared")
 set(wants shared static)
@@ -31,9 +26,9 @@ foreach(order want IN ZIP_LISTS orders wants)
   set(prefix ${WORK_DIR}/${name})
   foreach(kind ${order})
     if(kind STREQUAL "shared")
-      quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} ${config_args})
+      quv_install(${QUV_BINARY_DIR} ${prefix})
     else()
-      quv_run(${CMAKE_COMMAND} --install ${static_build} --prefix ${prefix} ${config_args})
+      quv_install(${static_build} ${prefix})
     endif()
   endforeach()
   set(build ${WORK_DIR}/${name}-${want})
@@ -41,13 +36,13 @@ foreach(order want IN ZIP_LISTS orders wants)
   if(want STREQUAL "static")
     set(use_static ON)
   endif()
-  quv_run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/side-by-side -B ${build} ${compilers}
-          -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv -DQUV_USE_STATIC_LIBS=${use_static} -DWANT=${want})
-  quv_run(${CMAKE_COMMAND} --build ${build} ${config_args})
+  quv_configure(${CMAKE_CURRENT_LIST_DIR}/side-by-side ${build} -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv
+                -DQUV_USE_STATIC_LIBS=${use_static} -DWANT=${want})
+  quv_build(${build})
   foreach(program consumer_shared consumer_static consumer_chosen)
-    file(GLOB_RECURSE path ${build}/${program})
+    quv_built(path ${build} ${program})
     quv_run(${path})
-    execute_process(COMMAND ${READELF} -d ${path} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${QUV_READELF} -d ${path} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
     set(kind ${program})
     if(program STREQUAL "consumer_chosen")
       set(kind consumer_${want})
@@ -65,9 +60,9 @@ foreach(order want IN ZIP_LISTS orders wants)
   # archive is named, since the linker takes libquv.so for -lquv.
   set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
   set(program ${build}/pkg-config-static)
-  quv_run(sh ${CMAKE_CURRENT_LIST_DIR}/static_pc.sh ${C_COMPILER} ${QUV_SOURCE_DIR} ${program})
+  quv_run(sh ${CMAKE_CURRENT_LIST_DIR}/static_pc.sh ${QUV_C_COMPILER} ${QUV_SOURCE_DIR} ${program})
   quv_run(${program})
-  execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${QUV_READELF} -d ${program} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
   if(dynamic MATCHES "libquv")
     message(FATAL_ERROR "${name}: the README's pkg-config --static line linked libquv.so")
   endif()

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # cmake -P script behind the dist target (packaging/dist-target.cmake).
 #
-# -D: SOURCE_DIR, BINARY_DIR (the build with QUV_PACKAGE_DEBIAN), DIST_DIR,
-#     VERSION, EPOCH (the release's SOURCE_DATE_EPOCH), CPACK, GENERATOR,
-#     CXX_COMPILER, BUILD_TYPE, LIBRARY (the shared library, unstripped),
-#     DEB_RUNTIME (the name of its package), RPM_LIBDIR (the RPMs' libdir).
+# -D: QUV_CONTEXT (cmake/QuvRun.cmake; the build with QUV_PACKAGE_DEBIAN),
+#     DIST_DIR, VERSION, EPOCH (the release's SOURCE_DATE_EPOCH), CPACK,
+#     LIBRARY (the shared library, unstripped), DEB_RUNTIME (the name of
+#     its package), RPM_LIBDIR (the RPMs' libdir).
 
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/QuvRun.cmake)
 
@@ -13,23 +13,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/../cmake/QuvRun.cmake)
 set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
 file(REMOVE_RECURSE ${DIST_DIR})
 file(MAKE_DIRECTORY ${DIST_DIR})
-set(scratch ${BINARY_DIR}/dist-work)
+set(scratch ${QUV_BINARY_DIR}/dist-work)
 file(REMOVE_RECURSE ${scratch})
 
 # The Debian packages, from this build, and the debug symbols of the
 # library that libquv1 holds stripped.
-quv_run(${CPACK} -G DEB --config ${BINARY_DIR}/CPackConfig.cmake -B ${scratch}/deb)
+quv_run(${CPACK} -G DEB --config ${QUV_BINARY_DIR}/CPackConfig.cmake -B ${scratch}/deb)
 file(GLOB runtime ${scratch}/deb/${DEB_RUNTIME}_*.deb)
-quv_run(sh ${SOURCE_DIR}/packaging/dbgsym.sh ${LIBRARY} ${runtime} ${scratch}/deb)
+quv_run(sh ${QUV_SOURCE_DIR}/packaging/dbgsym.sh ${LIBRARY} ${runtime} ${scratch}/deb)
 file(GLOB debs ${scratch}/deb/*.deb ${scratch}/deb/*.ddeb)
 
 # The RPMs, from a build of the same tree in Fedora's layout.
 set(rpm_build ${scratch}/rpm-build)
-quv_run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${rpm_build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=${RPM_LIBDIR}
-    -DCMAKE_INSTALL_SO_NO_EXE=OFF -DQUV_PACKAGE_RPM=ON
-    -DQUV_MAN_GZIP=ON -DQUV_BUILD_STATIC=ON -DBUILD_TESTING=OFF)
-quv_run(${CMAKE_COMMAND} --build ${rpm_build})
+quv_configure(${QUV_SOURCE_DIR} ${rpm_build} -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=${RPM_LIBDIR}
+              -DCMAKE_INSTALL_SO_NO_EXE=OFF -DQUV_PACKAGE_RPM=ON -DQUV_MAN_GZIP=ON -DQUV_BUILD_STATIC=ON -DBUILD_TESTING=OFF)
+quv_build(${rpm_build})
 quv_run(${CPACK} -G RPM --config ${rpm_build}/CPackConfig.cmake -B ${scratch}/rpm)
 file(GLOB rpms ${scratch}/rpm/*.rpm)
 
@@ -39,7 +37,7 @@ foreach(file ${debs} ${rpms})
 endforeach()
 
 # The source tarball.
-quv_run(sh ${SOURCE_DIR}/packaging/source-tarball.sh ${SOURCE_DIR} ${DIST_DIR} ${VERSION})
+quv_run(sh ${QUV_SOURCE_DIR}/packaging/source-tarball.sh ${QUV_SOURCE_DIR} ${DIST_DIR} ${VERSION})
 
 # SHA256SUMS, in sha256sum's format, one line an artefact.
 file(GLOB artefacts RELATIVE ${DIST_DIR} ${DIST_DIR}/*)

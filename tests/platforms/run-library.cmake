@@ -1,29 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# cmake -P script: build quv from SOURCE_DIR for a platform that is built
+# cmake -P script: build quv from this source tree for a platform that is built
 # and checked here but not run (macOS, FreeBSD) or run under wine only
 # (clang-cl), shared and static, with warnings as errors, and check the
 # shared library as that platform's loader sees it.
 #
-# -D: SOURCE_DIR, WORK_DIR, GENERATOR, TOOLCHAIN_FILE, KIND (macos,
-#     freebsd or clang-cl), VERSION, ARTEFACT (tests/artefact/artefact.sh), READELF,
-#     OBJDUMP (one that reads PE, for clang-cl), NM and OTOOL (LLVM's, for
-#     macos).
+# -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR, KIND (macos, freebsd or
+#     clang-cl: cmake/toolchains/<KIND>.cmake), VERSION, OBJDUMP (one that
+#     reads PE, for clang-cl), NM and OTOOL (LLVM's, for macos).
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuvRun.cmake)
 
-# run_quiet(<what> <command>...): run it, show its output, and fail on a
-# warning in it as well as on an error.
-function(run_quiet what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc})")
-  endif()
-  if(out MATCHES "CMake Warning|warning:")
-    message(FATAL_ERROR "${what} warned")
-  endif()
-endfunction()
-
+# Built with warnings as errors, and no warning of CMake's either.
+set(QUV_BUILD_TYPE Release)
 foreach(link shared static)
   if(link STREQUAL "shared")
     set(shared ON)
@@ -32,18 +20,13 @@ foreach(link shared static)
   endif()
   set(build ${WORK_DIR}/${link})
   file(REMOVE_RECURSE ${build})
-  run_quiet("configure (${link})" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
-            -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-            -DBUILD_SHARED_LIBS=${shared} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-  run_quiet("build (${link})" ${CMAKE_COMMAND} --build ${build})
+  quv_configure(${QUV_SOURCE_DIR} ${build} STRICT TOOLCHAIN ${QUV_SOURCE_DIR}/cmake/toolchains/${KIND}.cmake
+                -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=${shared} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+  quv_build(${build} STRICT)
 endforeach()
 
-# check(<command>...): the command must succeed.
-macro(check)
-  quv_run(${ARGN})
-endmacro()
-
-set(ENV{READELF} ${READELF})
+set(ARTEFACT ${CMAKE_CURRENT_LIST_DIR}/../artefact/artefact.sh)
+set(ENV{READELF} ${QUV_READELF})
 set(ENV{OBJDUMP} ${OBJDUMP})
 string(REGEX MATCH "^[0-9]+" major ${VERSION})
 if(KIND STREQUAL "macos")
@@ -75,17 +58,17 @@ if(KIND STREQUAL "macos")
 elseif(KIND STREQUAL "freebsd")
   set(so ${WORK_DIR}/shared/src/libquv.so.${VERSION})
   set(archive ${WORK_DIR}/static/src/libquv.a)
-  execute_process(COMMAND ${READELF} -h ${so} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${QUV_READELF} -h ${so} OUTPUT_VARIABLE header COMMAND_ERROR_IS_FATAL ANY)
   if(NOT header MATCHES "OS/ABI: +UNIX - FreeBSD")
     message(FATAL_ERROR "not a FreeBSD object:\n${header}")
   endif()
-  check(sh ${ARTEFACT} symbols ${so})
-  check(sh ${ARTEFACT} soname ${so} libquv.so.${major})
-  check(sh ${ARTEFACT} versions ${so} QUV_1.0 ${SOURCE_DIR}/src/quv.map ${SOURCE_DIR}/include/quv/serial.h)
+  quv_run(sh ${ARTEFACT} symbols ${so})
+  quv_run(sh ${ARTEFACT} soname ${so} libquv.so.${major})
+  quv_run(sh ${ARTEFACT} versions ${so} QUV_1.0 ${QUV_SOURCE_DIR}/src/quv.map ${QUV_SOURCE_DIR}/include/quv/serial.h)
 elseif(KIND STREQUAL "clang-cl")
   set(archive ${WORK_DIR}/static/src/quv.lib)
   set(ENV{FORMAT} PE)
-  check(sh ${ARTEFACT} pe-exports ${WORK_DIR}/shared/bin/quv-${major}.dll ${SOURCE_DIR}/src/quv.def)
+  quv_run(sh ${ARTEFACT} pe-exports ${WORK_DIR}/shared/bin/quv-${major}.dll ${QUV_SOURCE_DIR}/src/quv.def)
 else()
   message(FATAL_ERROR "KIND is macos, freebsd or clang-cl, not '${KIND}'")
 endif()
