@@ -5,7 +5,7 @@
 # the same toolchain, and run it (under EMULATOR, if given).
 #
 # -D: QUV_BINARY_DIR, LIBDIR (quv's, relative to the prefix), WORK_DIR, GENERATOR, BUILD_TYPE, TOOLCHAIN_FILE,
-#     C_COMPILER, EMULATOR (words joined by '|'), MAIN, BASES, SPAN,
+#     C_COMPILER, EMULATOR (words joined by '|'), MAIN,
 #     EXIT_STATUS (ON: the exit status tells; OFF: only the text can, as
 #     under simavr), TIMEOUT (seconds), and EXTRA (more configure
 #     arguments, joined by '|'), INTERPRETER (a pattern that the
@@ -30,7 +30,7 @@ if(NOT DEFINED INSTALL OR INSTALL)
   quv_run(${CMAKE_COMMAND} --install ${QUV_BINARY_DIR} --prefix ${prefix} --config ${BUILD_TYPE})
 endif()
 set(args -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -Dquv_DIR=${prefix}/${LIBDIR}/cmake/quv
-         -DCONFORMANCE_MAIN=${MAIN} -DCONFORMANCE_BASES=${BASES} -DCONFORMANCE_SPAN=${SPAN} ${EXTRA})
+         -DCONFORMANCE_MAIN=${MAIN} ${EXTRA})
 if(TOOLCHAIN_FILE)
   list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()

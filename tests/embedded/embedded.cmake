@@ -18,20 +18,14 @@ message(STATUS "quv: no operating system: the conformance program alone, under "
 set(QUV_CONFORMANCE_MAIN
     stdio
     CACHE STRING "The conformance program's entry point: stdio (semihosting) or avr (USART0)")
-set(QUV_CONFORMANCE_BASES
-    64
-    CACHE STRING "Base points of the conformance sweep")
-set(QUV_CONFORMANCE_SPAN
-    1024
-    CACHE STRING "Distances of the conformance sweep on each side of 0 and of 2^31")
 option(QUV_CONFORMANCE_EXIT_STATUS "The emulator hands on the program's exit status" ON)
 
 add_test(
   NAME embedded.conformance
   COMMAND
     ${quv_run_conformance} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/conformance -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE}
-    "-DEMULATOR=${quv_emulator}" -DMAIN=${QUV_CONFORMANCE_MAIN} -DBASES=${QUV_CONFORMANCE_BASES}
-    -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120 -P
+    "-DEMULATOR=${quv_emulator}" -DMAIN=${QUV_CONFORMANCE_MAIN}
+    -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120 -P
     ${quv_conformance_script})
 set_tests_properties(embedded.conformance PROPERTIES LABELS embedded TIMEOUT 300)
 

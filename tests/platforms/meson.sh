@@ -11,11 +11,16 @@
 set -eu
 method=$1 source=$2 prefix=$3 libdir=$4 work=$5 readelf=$6
 here=$(cd "$(dirname "$0")" && pwd)
+tests=$here/..
 rm -rf "$work"
-mkdir -p "$work/project/tests" "$work/project/subprojects"
-cp "$here/meson/meson.build" "$here/meson/meson_options.txt" "$here/../conformance/conformance.c" \
-	"$here/../conformance/reference.c" "$here/../conformance/main_stdio.c" "$work/project/"
-cp "$here/../conformance/conformance.h" "$here/../rfc1982.h" "$here/../verdict.h" "$work/project/tests/"
+mkdir -p "$work/project/subprojects"
+# The conformance program's files (tests/conformance/sources.txt), which
+# meson.build reads, side by side with its entry point.
+cp "$here/meson/meson.build" "$here/meson/meson_options.txt" "$tests/conformance/sources.txt" \
+	"$tests/conformance/main_stdio.c" "$work/project/"
+grep -v '^#' "$tests/conformance/sources.txt" | while read -r file; do
+	cp "$tests/$file" "$work/project/"
+done
 if [ "$method" = subproject ]; then
 	ln -s "$source" "$work/project/subprojects/quv"
 	# The page's fenced meson block, in its Meson section, that calls

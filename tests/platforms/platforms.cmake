@@ -50,11 +50,11 @@ set_tests_properties(platforms.install PROPERTIES FIXTURES_SETUP quv_platform_pr
 set(quv_platform_conformance ${quv_run_conformance} -DEXIT_STATUS=ON -DTIMEOUT=120)
 add_test(NAME platforms.musl_shared
          COMMAND ${quv_platform_conformance} -DWORK_DIR=${quv_platforms}/musl-shared -DPREFIX=${quv_prefix} -DINSTALL=OFF
-                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DINTERPRETER=ld-musl -P
+                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DINTERPRETER=ld-musl -P
                  ${quv_conformance_script})
 add_test(NAME platforms.musl_static
          COMMAND ${quv_platform_conformance} -DWORK_DIR=${quv_platforms}/musl-static -DPREFIX=${quv_prefix} -DINSTALL=OFF
-                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio -DBASES=64 -DSPAN=1024
+                 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio
                  "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static"
                  -P ${quv_conformance_script})
 
@@ -91,7 +91,7 @@ add_test(
   COMMAND
     ${quv_platform_conformance} -DQUV_BINARY_DIR=${quv_platforms}/clang-cl/shared -DBUILD_TYPE=Release -DLIBDIR=lib
     -DWORK_DIR=${quv_platforms}/clang-cl-conformance -DTOOLCHAIN_FILE=${quv_toolchains}/clang-cl.cmake -DMAIN=win32
-    -DBASES=64 -DSPAN=1024 "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
+    "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
     "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|WINEPATH=${quv_wine_prefix}/bin|sh|${quv_toolchains}/wine-run.sh"
     -P ${quv_conformance_script})
 set_tests_properties(platforms.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED quv_clang_cl)

@@ -5,6 +5,7 @@
 // with quv on every difference d = a - b but the half-way one, 2^31, where
 // each answers what the page says it answers.
 
+#include "quv/serial.h"
 #include "rfc1982.h"
 #include "verdict.h"
 

@@ -10,6 +10,6 @@ add_test(
   NAME wasm.conformance
   COMMAND
     ${quv_run_conformance} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/wasm-conformance
-    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DEMULATOR=${quv_emulator}" -DMAIN=stdio -DBASES=64 -DSPAN=1024
+    -DTOOLCHAIN_FILE=${QUV_TOOLCHAIN_FILE} "-DEMULATOR=${quv_emulator}" -DMAIN=stdio
     -DEXIT_STATUS=ON -DTIMEOUT=300 -P ${quv_conformance_script})
 set_tests_properties(wasm.conformance PROPERTIES LABELS wasm TIMEOUT 600)
