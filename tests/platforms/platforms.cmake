@@ -64,7 +64,7 @@ add_test(NAME platforms.musl_static
 foreach(method pkg-config cmake subproject)
   add_test(NAME platforms.meson_${method}
            COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${quv_prefix}
-                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF})
+                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF} ${CMAKE_COMMAND})
   list(APPEND quv_platform_tests platforms.meson_${method})
 endforeach()
 set_tests_properties(platforms.musl_shared platforms.musl_static ${quv_platform_tests}

@@ -20,6 +20,8 @@
 # with the same compilers and the install directories LIBDIR and
 # INCLUDEDIR.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
+# Each program ends with the checker's line, which quv_judge() judges.
+include(${CMAKE_CURRENT_LIST_DIR}/../../conformance/judge.cmake)
 
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 if(INSTALLED_PREFIX)
@@ -126,7 +128,7 @@ function(check_plugin dir)
     message(FATAL_ERROR "the plugin was not built: no ${plugin}")
   endif()
   quv_run(sh ${artefact} no-reexport ${plugin})
-  quv_run(${EMULATOR} ${main})
+  quv_judge(PROGRAM ${main} EMULATOR ${EMULATOR})
 endfunction()
 
 # C++ through find_package, from the installed prefix.  A cross
@@ -142,7 +144,7 @@ endif()
 quv_run(${CMAKE_COMMAND} -S ${consumer_dir} -B ${WORK_DIR}/find_package ${configure_args} ${find_args} ${expect})
 quv_run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package ${config_args})
 built(${WORK_DIR}/find_package consumer${exe} program)
-quv_run(${EMULATOR} ${program})
+quv_judge(PROGRAM ${program} EMULATOR ${EMULATOR})
 check_plugin(${WORK_DIR}/find_package)
 
 # C++ through add_subdirectory of the source tree, in the same link mode,
@@ -157,7 +159,7 @@ if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX)
       -DQUV_SOURCE_DIR=${QUV_SOURCE_DIR} ${subdirectory_args} ${expect})
   quv_run(${CMAKE_COMMAND} --build ${WORK_DIR}/add_subdirectory ${config_args})
   built(${WORK_DIR}/add_subdirectory consumer${exe} program)
-  quv_run(${EMULATOR} ${program})
+  quv_judge(PROGRAM ${program} EMULATOR ${EMULATOR})
   check_plugin(${WORK_DIR}/add_subdirectory)
 endif()
 
@@ -175,7 +177,7 @@ if(NOT INSTALLED_PREFIX AND NOT OUTSIDE_PREFIX AND NOT STATIC AND NOT EMULATOR)
   if(quv_installed)
     message(FATAL_ERROR "the parent's install holds quv's files: ${quv_installed}")
   endif()
-  quv_run(env -i ${vendored}/prefix/bin/consumer${exe})
+  quv_judge(PROGRAM ${vendored}/prefix/bin/consumer${exe} EMULATOR env -i)
 endif()
 
 # C through pkg-config (with --static for a static quv), with the header
@@ -227,7 +229,7 @@ foreach(variant header own)
   set(program ${dir}/${variant}${exe})
   file(MAKE_DIRECTORY ${dir})
   quv_run(${C_COMPILER} ${cflags} ${defines} ${consumer_dir}/consumer.c -o ${program} ${flags} ${ldflags} ${rpath})
-  quv_run(${EMULATOR} ${program})
+  quv_judge(PROGRAM ${program} EMULATOR ${EMULATOR})
 endforeach()
 set(plugin ${dir}/${plugin_name})
 quv_run(${C_COMPILER} ${cflags} -fPIC -fvisibility=hidden -shared ${consumer_dir}/plugin.c -o ${plugin} ${flags} ${rpath})
