@@ -2,10 +2,11 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The edge values that every check of quv from outside runs over, each
- * against every other: 0 and 2^32 - 1 where the numbers wrap, 2^31 and
- * its neighbours where earlier turns into later, the quarters between,
- * and a few values from nowhere in particular whose half-way partners
- * are in the table too (0x12345678 and 0x92345678).
+ * against every other: 0, 1, 2 and 2^32 - 2, 2^32 - 1 where the numbers
+ * wrap, 2^31 and its neighbours where earlier turns into later, the
+ * quarters between, and a few values from nowhere in particular (5,
+ * 0xDEADBEEF, and 0x12345678 with its half-way partner 0x92345678).
+ * Most have their half-way partner here too.
  *
  * Valid C99 and C++98 alike: the conformance program, the consumers,
  * the unit tests and the callers' table of vectors read it.
