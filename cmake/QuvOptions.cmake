@@ -66,10 +66,4 @@ option(QUV_MSVC_CALLER "Test quv.lib with a program built by clang-cl and lld-li
 set(QUV_CONFORMANCE_MAIN
     stdio
     CACHE STRING "The conformance program's entry point: stdio (semihosting) or avr (USART0)")
-set(QUV_CONFORMANCE_BASES
-    64
-    CACHE STRING "Base points of the conformance sweep")
-set(QUV_CONFORMANCE_SPAN
-    1024
-    CACHE STRING "Distances of the conformance sweep on each side of 0 and of 2^31")
 option(QUV_CONFORMANCE_EXIT_STATUS "The emulator hands on the program's exit status" ON)

@@ -6,12 +6,13 @@
  * bit the reference never sets, so it can never pass for a right answer.
  *
  * Usable from C99 and C++ alike: the C test translation unit and the C++
- * tests include the same code and must agree.
+ * tests include the same code and must agree.  The six must be declared
+ * before: by quv/serial.h, or by a caller's own declarations (the C
+ * consumer's), which this header leaves alone.
  */
 #ifndef QUV_TESTS_VERDICT_H
 #define QUV_TESTS_VERDICT_H
 
-#include "quv/serial.h"
 #include "rfc1982.h"
 
 #define VERDICT_BAD 0x100u

@@ -2,7 +2,8 @@
 ! SPDX-License-Identifier: MIT
 ! Calls the six from Fortran through bind(C) interfaces with value
 ! arguments, linked against the installed shared library, and checks them
-! against the table of vectors.
+! against the table of vectors, reporting as the checker of tests/conformance
+! does.
 !
 ! usage: caller VECTORS
 program caller
@@ -39,10 +40,11 @@ program caller
     end function
   end interface
 
+  character(len=2), parameter :: names(6) = ['lt', 'gt', 'le', 'ge', 'eq', 'ne']
   character(len=4096) :: path
   integer(int64) :: wide_a, wide_b
   integer(c_int32_t) :: a, b, want(6), got(6)
-  integer :: unit, status, k, pairs, bad
+  integer :: unit, status, k, pairs, mismatches
 
   if (command_argument_count() /= 1) then
     print '(a)', 'usage: caller VECTORS'
@@ -51,7 +53,7 @@ program caller
   call get_command_argument(1, path)
   open (newunit=unit, file=trim(path), status='old', action='read')
   pairs = 0
-  bad = 0
+  mismatches = 0
   do
     read (unit, *, iostat=status) wide_a, wide_b, want
     if (status /= 0) exit
@@ -60,17 +62,20 @@ program caller
     got = [quv_serial_lt(a, b), quv_serial_gt(a, b), quv_serial_le(a, b), &
            quv_serial_ge(a, b), quv_serial_eq(a, b), quv_serial_ne(a, b)]
     pairs = pairs + 1
-    do k = 1, 6
-      if (got(k) /= want(k)) then
-        bad = bad + 1
-        print '(a,i0,a,i0,a,i0,a,i0,a,i0)', 'relation ', k, ' of (', wide_a, ', ', wide_b, ') = ', got(k), &
-          ', want ', want(k)
-      end if
-    end do
+    if (any(got /= want)) then
+      mismatches = mismatches + 1
+      write (*, '(a,i0,a,i0,a)', advance='no') 'mismatch: a=', wide_a, ' b=', wide_b, ':'
+      do k = 1, 6
+        if (got(k) /= want(k)) then
+          write (*, '(a,a,a,i0,a,i0,a)', advance='no') ' ', names(k), '=', got(k), ' (want ', want(k), ')'
+        end if
+      end do
+      write (*, '(a)') ''
+    end if
   end do
   close (unit)
-  print '(a,i0,a,i0,a)', 'Fortran: ', pairs, ' pairs, ', bad, ' results wrong'
-  if (pairs == 0 .or. bad /= 0) stop 1
+  print '(a,i0,a,i0,a)', 'quv conformance: ', pairs, ' pairs, ', mismatches, ' mismatches'
+  if (pairs == 0 .or. mismatches /= 0) stop 1
 
 contains
 

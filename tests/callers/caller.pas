@@ -2,7 +2,7 @@
 { SPDX-License-Identifier: MIT }
 { Calls the six from Free Pascal, declared cdecl and external, linked
   against the installed shared library, and checks them against the table
-  of vectors.
+  of vectors, reporting as the checker of tests/conformance does.
 
   usage: caller VECTORS }
 program caller;
@@ -32,7 +32,8 @@ var
   want: array[0..5] of cint32;
   got: array[0..5] of cint32;
   k: integer;
-  pairs, bad: longint;
+  wrong: boolean;
+  pairs, mismatches: longint;
 
 begin
   if ParamCount <> 1 then
@@ -43,7 +44,7 @@ begin
   assign(table, ParamStr(1));
   reset(table);
   pairs := 0;
-  bad := 0;
+  mismatches := 0;
   while not eof(table) do
   begin
     readln(table, a, b, want[0], want[1], want[2], want[3], want[4], want[5]);
@@ -54,15 +55,22 @@ begin
     got[4] := quv_serial_eq(a, b);
     got[5] := quv_serial_ne(a, b);
     inc(pairs);
+    wrong := false;
     for k := 0 to 5 do
       if got[k] <> want[k] then
-      begin
-        inc(bad);
-        writeln('quv_serial_', names[k], '(', a, ', ', b, ') = ', got[k], ', want ', want[k]);
-      end;
+        wrong := true;
+    if wrong then
+    begin
+      inc(mismatches);
+      write('mismatch: a=', a, ' b=', b, ':');
+      for k := 0 to 5 do
+        if got[k] <> want[k] then
+          write(' ', names[k], '=', got[k], ' (want ', want[k], ')');
+      writeln;
+    end;
   end;
   close(table);
-  writeln('Free Pascal: ', pairs, ' pairs, ', bad, ' results wrong');
-  if (pairs = 0) or (bad <> 0) then
+  writeln('quv conformance: ', pairs, ' pairs, ', mismatches, ' mismatches');
+  if (pairs = 0) or (mismatches <> 0) then
     halt(1);
 end.

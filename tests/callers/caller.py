@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
 """Calls the six through ctypes (libffi) from the installed shared library
-and checks them against the table of vectors.
+and checks them against the table of vectors, reporting as the checker of
+tests/conformance does: a line for each pair that mismatches, then
+"quv conformance: N pairs, M mismatches".
 
 usage: caller.py LIBRARY VECTORS
 """
@@ -19,18 +21,21 @@ def main(library, vectors):
         function.argtypes = (ctypes.c_uint32, ctypes.c_uint32)
         function.restype = ctypes.c_int32
         functions.append(function)
-    pairs = bad = 0
+    pairs = mismatches = 0
     with open(vectors) as table:
         for line in table:
             a, b, *want = (int(field) for field in line.split())
             pairs += 1
+            wrong = []
             for name, function, expected in zip(NAMES, functions, want):
                 got = function(a, b)
                 if type(got) is not int or got != expected:
-                    bad += 1
-                    print(f"quv_serial_{name}({a:#010x}, {b:#010x}) = {got!r}, want {expected}")
-    print(f"Python (ctypes): {pairs} pairs, {bad} results wrong")
-    return 0 if pairs and not bad else 1
+                    wrong.append(f" {name}={got!r} (want {expected})")
+            if wrong:
+                mismatches += 1
+                print(f"mismatch: a={a} b={b}:" + "".join(wrong))
+    print(f"quv conformance: {pairs} pairs, {mismatches} mismatches")
+    return 0 if pairs and not mismatches else 1
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quv developers
 // SPDX-License-Identifier: MIT
 // Calls the six from Rust through extern "C", linked against the installed
-// shared library, and checks them against the table of vectors.
+// shared library, and checks them against the table of vectors, reporting
+// as the checker of tests/conformance does.
 //
 // usage: caller VECTORS
 use std::env;
@@ -22,7 +23,7 @@ fn main() -> ExitCode {
     let path = env::args().nth(1).expect("usage: caller VECTORS");
     let table = fs::read_to_string(&path).expect("cannot read the vectors");
     let names = ["lt", "gt", "le", "ge", "eq", "ne"];
-    let (mut pairs, mut bad) = (0u32, 0u32);
+    let (mut pairs, mut mismatches) = (0u32, 0u32);
     for line in table.lines() {
         let fields: Vec<u32> = line.split_whitespace().map(|f| f.parse().expect("not a number")).collect();
         let (a, b) = (fields[0], fields[1]);
@@ -37,15 +38,17 @@ fn main() -> ExitCode {
             ]
         };
         pairs += 1;
-        for k in 0..6 {
-            if got[k] != fields[2 + k] as i32 {
-                bad += 1;
-                println!("quv_serial_{}({:#010x}, {:#010x}) = {}, want {}", names[k], a, b, got[k], fields[2 + k]);
-            }
+        let wrong: String = (0..6)
+            .filter(|&k| got[k] != fields[2 + k] as i32)
+            .map(|k| format!(" {}={} (want {})", names[k], got[k], fields[2 + k]))
+            .collect();
+        if !wrong.is_empty() {
+            mismatches += 1;
+            println!("mismatch: a={} b={}:{}", a, b, wrong);
         }
     }
-    println!("Rust: {} pairs, {} results wrong", pairs, bad);
-    if pairs > 0 && bad == 0 {
+    println!("quv conformance: {} pairs, {} mismatches", pairs, mismatches);
+    if pairs > 0 && mismatches == 0 {
         ExitCode::SUCCESS
     } else {
         ExitCode::FAILURE

@@ -3,7 +3,8 @@
 # Callers in other languages: Python (ctypes), Rust, Free Pascal and
 # Fortran each declare the six in their own language, load the installed
 # shared library, and check it against one table of vectors that the RFC
-# 1982 reference writes at build time.
+# 1982 reference writes at build time from the edge values (edges.h) and a
+# sample, each judged by the conformance verdict.
 
 get_target_property(quv_type quv TYPE)
 if(NOT quv_type STREQUAL "SHARED_LIBRARY" OR CMAKE_CROSSCOMPILING OR WIN32 OR NOT QUV_INSTALL)
@@ -44,6 +45,6 @@ foreach(language python rust pascal fortran)
   set_tests_properties(
     callers.${language}
     PROPERTIES LABELS callers ENVIRONMENT
-               "PYTHON=${QUV_PYTHON};RUSTC=${QUV_RUSTC};FPC=${QUV_FPC};GFORTRAN=${QUV_GFORTRAN}")
+               "PYTHON=${QUV_PYTHON};RUSTC=${QUV_RUSTC};FPC=${QUV_FPC};GFORTRAN=${QUV_GFORTRAN};CMAKE=${CMAKE_COMMAND}")
   quv_prefix_fixture(callers.${language})
 endforeach()

@@ -3,17 +3,24 @@
 # SPDX-License-Identifier: MIT
 # callers.sh LANGUAGE LIBDIR VECTORS WORK: build the caller in LANGUAGE
 # (python, rust, pascal, fortran) against the installed shared library
-# in LIBDIR, and run it on the table of vectors.
+# in LIBDIR, and run it on the table of vectors, judged by the conformance
+# verdict (tests/conformance/judge.cmake).
 #
-# PYTHON, RUSTC, FPC and GFORTRAN name the programs.
+# PYTHON, RUSTC, FPC, GFORTRAN and CMAKE name the programs.
 set -eu
 language=$1 libdir=$2 vectors=$3 work=$4
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
+# judge PROGRAM INTERPRETER ARGS: INTERPRETER (may be empty) runs PROGRAM
+# with ARGS, words joined by '|'.
+judge() {
+	exec "${CMAKE:-cmake}" "-DPROGRAM=$1" "-DEMULATOR=$2" "-DARGS=$3" -DEXIT_STATUS=ON -DTIMEOUT=120 \
+		-P "$here/../conformance/judge.cmake"
+}
 case $language in
 python)
-	exec "${PYTHON:-python3}" "$here/caller.py" "$libdir/libquv.so.1" "$vectors"
+	judge "$here/caller.py" "${PYTHON:-python3}" "$libdir/libquv.so.1|$vectors"
 	;;
 rust)
 	"${RUSTC:-rustc}" --edition 2021 -O -L "native=$libdir" -C "link-arg=-Wl,-rpath,$libdir" \
@@ -31,4 +38,4 @@ fortran)
 	exit 2
 	;;
 esac
-exec "$work/caller" "$vectors"
+judge "$work/caller" "" "$vectors"

@@ -2,13 +2,14 @@
 /* SPDX-License-Identifier: MIT */
 // Writes the table of vectors that the callers in other languages check:
 // one pair a line, "a b lt gt le ge eq ne" in decimal, each result from
-// the RFC 1982 reference.  Every pair of the edge values, then a sample
-// from a fixed-seed generator, so the table is the same on every build.
+// the RFC 1982 reference.  Every pair of the edge values (edges.h), then a
+// sample from a fixed-seed generator, so the table is the same on every
+// build.
+#include "../edges.h"
 #include "../rfc1982.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -43,10 +44,6 @@ int main(int argc, char **argv)
 		std::perror(argv[1]);
 		return 1;
 	}
-	const std::vector<uint32_t> edges = {0x00000000, 0x00000001, 0x00000002, 0x3FFFFFFF, 0x40000000,
-	                                     0x40000001, 0x7FFFFFFE, 0x7FFFFFFF, 0x80000000, 0x80000001,
-	                                     0x80000002, 0xBFFFFFFF, 0xC0000000, 0xC0000001, 0xFFFFFFFE,
-	                                     0xFFFFFFFF, 0x00000005, 0x12345678, 0x92345678, 0xDEADBEEF};
 	for (const uint32_t a : edges) {
 		for (const uint32_t b : edges)
 			write(out, a, b);

@@ -5,7 +5,7 @@
 # installed in QUV_PREFIX (the fixture quv_prefix), built with the same
 # toolchain and run under the same emulator.
 #
-# -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR, MAIN, BASES, SPAN,
+# -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR, MAIN,
 #     EXIT_STATUS (ON: the exit status tells; OFF: only the text can, as
 #     under simavr), TIMEOUT (seconds), and, where they differ from this
 #     build's: C_COMPILER, TOOLCHAIN (another target's toolchain file,
@@ -42,7 +42,7 @@ if(TOOLCHAIN)
 endif()
 quv_configure(
   ${CMAKE_CURRENT_LIST_DIR} ${build} ${toolchain} -Dquv_DIR=${prefix}/${QUV_INSTALL_LIBDIR}/cmake/quv
-  -DCONFORMANCE_MAIN=${MAIN} -DCONFORMANCE_BASES=${BASES} -DCONFORMANCE_SPAN=${SPAN} ${EXTRA})
+  -DCONFORMANCE_MAIN=${MAIN} ${EXTRA})
 quv_build(${build})
 quv_built(PROGRAM ${build} conformance conformance.exe conformance.elf conformance.js conformance.wasm)
 # A Windows program finds the DLL in the install's bin.

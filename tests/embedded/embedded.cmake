@@ -15,9 +15,8 @@ endif()
 message(STATUS "quv: no operating system: the conformance program alone, under "
                "${CMAKE_CROSSCOMPILING_EMULATOR} (${quv_left_out})")
 
-quv_nested_test(
-  embedded.conformance ${quv_conformance_script} PREFIX -DMAIN=${QUV_CONFORMANCE_MAIN} -DBASES=${QUV_CONFORMANCE_BASES}
-  -DSPAN=${QUV_CONFORMANCE_SPAN} -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120)
+quv_nested_test(embedded.conformance ${quv_conformance_script} PREFIX -DMAIN=${QUV_CONFORMANCE_MAIN}
+                -DEXIT_STATUS=${QUV_CONFORMANCE_EXIT_STATUS} -DTIMEOUT=120)
 set_tests_properties(embedded.conformance PROPERTIES TIMEOUT 300)
 
 # Code alone: no unwind tables (.eh_frame, ARM's .ARM.exidx and

@@ -99,6 +99,6 @@ if(WIN32 AND QUV_MSVC_CALLER AND QUV_MSVC_IMPORT_LIB)
   endif()
   quv_nested_test(
     install.msvc ${quv_conformance_script} PREFIX -DTOOLCHAIN=${PROJECT_SOURCE_DIR}/cmake/toolchains/clang-cl.cmake
-    -DMAIN=win32 -DBASES=64 -DSPAN=1024 -DEXIT_STATUS=ON -DTIMEOUT=120
+    -DMAIN=win32 -DEXIT_STATUS=ON -DTIMEOUT=120
     "-DEXTRA=-DQUV_MSVC_TARGET=${quv_msvc_target}|-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${quv_safeseh} ${QUV_KERNEL32}|-DCMAKE_PROJECT_INCLUDE=${CMAKE_CURRENT_SOURCE_DIR}/install/msvc-import-library.cmake")
 endif()

@@ -13,9 +13,7 @@
 #include <avr/interrupt.h>
 #include <avr/sleep.h>
 
-extern "C" {
 #include "conformance.h"
-}
 
 extern "C" void conformance_say(const char *text)
 {

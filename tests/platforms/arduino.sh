@@ -41,16 +41,14 @@ tar -x -C "$library" -f "$work/library.tar"
 # The two sketches, each in a folder of its name.
 mkdir -p "$work/sketches"
 cp -R "$library/examples/ReceiveWindow" "$work/sketches/ReceiveWindow"
+# The conformance sketch: its entry point and the conformance program's
+# files (tests/conformance/sources.txt), side by side in the folder.
 conformance=$work/sketches/Conformance
 mkdir -p "$conformance"
-cp "$source/tests/platforms/Conformance.ino" "$source/tests/conformance/conformance.h" \
-	"$source/tests/conformance/reference.c" "$source/tests/rfc1982.h" "$source/tests/verdict.h" "$conformance/"
-# The microcontroller presets' size of the sweep for an AVR.
-{
-	echo '#define CONFORMANCE_BASES 32'
-	echo '#define CONFORMANCE_SPAN 256'
-	cat "$source/tests/conformance/conformance.c"
-} >"$conformance/conformance.c"
+cp "$source/tests/platforms/Conformance.ino" "$conformance/"
+grep -v '^#' "$source/tests/conformance/sources.txt" | while read -r file; do
+	cp "$source/tests/$file" "$conformance/"
+done
 
 # quv_warnings LOG: fail on any compiler warning but the core's own,
 # which are not ours: quv's, the sketches' and the conformance code's.

@@ -1,21 +1,29 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# meson.sh METHOD SOURCE PREFIX LIBDIR WORK READELF: the Meson project
-# beside this script, with quv found by METHOD (pkg-config or cmake, from
-# the install in PREFIX, whose library directory is LIBDIR) or built from
-# the source tree SOURCE (subproject).  Its test runs the conformance
-# program.  The subproject way is the one docs/platforms.md shows, taken
-# from the page as it stands; its program is then installed into WORK
-# and must run there on its own, under env -i, with no libquv needed.
+# meson.sh METHOD SOURCE PREFIX LIBDIR WORK READELF CMAKE: the Meson
+# project beside this script, with quv found by METHOD (pkg-config or
+# cmake, from the install in PREFIX, whose library directory is LIBDIR) or
+# built from the source tree SOURCE (subproject).  Its test runs the
+# conformance program, which CMAKE judges with the conformance verdict
+# (tests/conformance/judge.cmake).  The subproject way is the one
+# docs/platforms.md shows, taken from the page as it stands; its program
+# is then installed into WORK and must pass there on its own, under
+# env -i, with no libquv needed.
 set -eu
-method=$1 source=$2 prefix=$3 libdir=$4 work=$5 readelf=$6
+method=$1 source=$2 prefix=$3 libdir=$4 work=$5 readelf=$6 cmake=$7
 here=$(cd "$(dirname "$0")" && pwd)
+tests=$here/..
+judge=$tests/conformance/judge.cmake
 rm -rf "$work"
-mkdir -p "$work/project/tests" "$work/project/subprojects"
-cp "$here/meson/meson.build" "$here/meson/meson_options.txt" "$here/../conformance/conformance.c" \
-	"$here/../conformance/reference.c" "$here/../conformance/main_stdio.c" "$work/project/"
-cp "$here/../conformance/conformance.h" "$here/../rfc1982.h" "$here/../verdict.h" "$work/project/tests/"
+mkdir -p "$work/project/subprojects"
+# The conformance program's files (tests/conformance/sources.txt), which
+# meson.build reads, side by side with its entry point.
+cp "$here/meson/meson.build" "$here/meson/meson_options.txt" "$tests/conformance/sources.txt" \
+	"$tests/conformance/main_stdio.c" "$work/project/"
+grep -v '^#' "$tests/conformance/sources.txt" | while read -r file; do
+	cp "$tests/$file" "$work/project/"
+done
 if [ "$method" = subproject ]; then
 	ln -s "$source" "$work/project/subprojects/quv"
 	# The page's fenced meson block, in its Meson section, that calls
@@ -32,7 +40,8 @@ if [ "$method" = subproject ]; then
 	cat "$work/project/subproject/meson.build"
 fi
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
-meson setup "$work/build" "$work/project" -Dmethod="$method" --cmake-prefix-path="$prefix" \
+meson setup "$work/build" "$work/project" -Dmethod="$method" -Dcmake="$cmake" -Djudge="$judge" \
+	--cmake-prefix-path="$prefix" \
 	--prefix="$work/installed" -Dbuildtype=release -Db_ndebug=true
 meson compile -C "$work/build"
 if [ "$method" != subproject ]; then
@@ -46,4 +55,4 @@ if "$readelf" -d "$program" | grep 'NEEDED' | grep 'libquv'; then
 	echo "FAIL: the installed program needs a libquv" >&2
 	exit 1
 fi
-env -i "$program"
+"$cmake" -DPROGRAM="$program" "-DEMULATOR=env|-i" -DEXIT_STATUS=ON -DTIMEOUT=120 -P "$judge"

@@ -41,8 +41,7 @@ set(quv_toolchains ${PROJECT_SOURCE_DIR}/cmake/toolchains)
 
 # musl: the glibc-built library, as installed (the fixture quv_prefix),
 # serves musl programs, shared (through musl's own loader) and static.
-set(quv_musl ${quv_conformance_script} PREFIX -DEXIT_STATUS=ON -DTIMEOUT=120 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio
-             -DBASES=64 -DSPAN=1024)
+set(quv_musl ${quv_conformance_script} PREFIX -DEXIT_STATUS=ON -DTIMEOUT=120 -DC_COMPILER=${QUV_MUSL_GCC} -DMAIN=stdio)
 quv_nested_test(platforms.musl_shared ${quv_musl} -DINTERPRETER=ld-musl)
 quv_nested_test(platforms.musl_static ${quv_musl} "-DEXTRA=-DQUV_USE_STATIC_LIBS=ON|-DCMAKE_EXE_LINKER_FLAGS=-static")
 
@@ -52,7 +51,7 @@ quv_nested_test(platforms.musl_static ${quv_musl} "-DEXTRA=-DQUV_USE_STATIC_LIBS
 foreach(method pkg-config cmake subproject)
   add_test(NAME platforms.meson_${method}
            COMMAND sh ${quv_tests_dir}/platforms/meson.sh ${method} ${PROJECT_SOURCE_DIR} ${QUV_PREFIX}
-                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF})
+                   ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF} ${CMAKE_COMMAND})
   list(APPEND quv_platform_tests platforms.meson_${method})
 endforeach()
 quv_prefix_fixture(${quv_platform_tests})
@@ -67,7 +66,7 @@ endforeach()
 set_tests_properties(platforms.clang-cl PROPERTIES FIXTURES_SETUP quv_clang_cl)
 quv_nested_test(
   platforms.clang-cl_conformance ${quv_conformance_script} -DINSTALL_FROM=${quv_platforms}/clang-cl/shared
-  -DBUILD_TYPE=Release -DLIBDIR=lib -DTOOLCHAIN=${quv_toolchains}/clang-cl.cmake -DMAIN=win32 -DBASES=64 -DSPAN=1024
+  -DBUILD_TYPE=Release -DLIBDIR=lib -DTOOLCHAIN=${quv_toolchains}/clang-cl.cmake -DMAIN=win32
   -DEXIT_STATUS=ON -DTIMEOUT=120
   "-DEXTRA=-DCMAKE_EXE_LINKER_FLAGS=/NODEFAULTLIB /entry:start /subsystem:console ${QUV_KERNEL32}"
   "-DEMULATOR=env|WINEPREFIX=${quv_platforms}/wine|sh|${quv_toolchains}/wine-run.sh")

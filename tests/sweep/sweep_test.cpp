@@ -14,6 +14,7 @@
 // of them when that is set (the i686 preset sets 1: qemu-i386
 // hangs on thread creation).
 
+#include "quv/serial.h"
 #include "rfc1982.h"
 #include "verdict.h"
 

@@ -5,6 +5,7 @@
  * their own calls. */
 #include "c_abi.h"
 
+#include "quv/serial.h"
 #include "verdict.h"
 
 unsigned c_verdict(uint32_t a, uint32_t b)

@@ -8,6 +8,7 @@
 // replacement made line by line; the other, "not earlier" written as !lt,
 // has a test of its own.
 
+#include "quv/serial.h"
 #include "rfc1982.h"
 #include "verdict.h"
 

@@ -4,6 +4,7 @@
 // properties that hold for every pair, against RFC 1982.
 
 #include "c_abi.h"
+#include "edges.h"
 #include "quv/serial.h"
 #include "rfc1982.h"
 #include "verdict.h"
@@ -84,15 +85,14 @@ TEST(SerialCases, ReferenceAndCCallerAgreeWithTheTable)
 	}
 }
 
-// Boundary pairs in every rotation, then uniformly random pairs.
+// Boundary pairs in every rotation (the edge values as distances), then
+// uniformly random pairs.
 std::vector<std::pair<uint32_t, uint32_t>> sample_pairs()
 {
 	std::vector<std::pair<uint32_t, uint32_t>> pairs;
-	const uint32_t offsets[] = {0,          1,          2,          0x3FFFFFFF, 0x40000000, 0x7FFFFFFE, 0x7FFFFFFF,
-	                            0x80000000, 0x80000001, 0x80000002, 0xBFFFFFFF, 0xC0000000, 0xFFFFFFFE, 0xFFFFFFFF};
 	const uint32_t bases[] = {0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x2545F491};
 	for (uint32_t b : bases)
-		for (uint32_t d : offsets)
+		for (uint32_t d : edges)
 			pairs.emplace_back(b + d, b);
 	std::mt19937 rng(1982);
 	for (int i = 0; i < 1 << 18; ++i) {

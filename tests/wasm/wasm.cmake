@@ -6,6 +6,5 @@
 if(NOT QUV_INSTALL)
   return()
 endif()
-quv_nested_test(wasm.conformance ${quv_conformance_script} PREFIX -DMAIN=stdio -DBASES=64 -DSPAN=1024 -DEXIT_STATUS=ON
-                -DTIMEOUT=300)
+quv_nested_test(wasm.conformance ${quv_conformance_script} PREFIX -DMAIN=stdio -DEXIT_STATUS=ON -DTIMEOUT=300)
 set_tests_properties(wasm.conformance PROPERTIES TIMEOUT 600)

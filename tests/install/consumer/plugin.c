@@ -3,12 +3,11 @@
 #define PLUGIN_BUILDING
 #include "plugin.h"
 
-#include "consumer.h"
-
 #include <quv/serial.h>
+
+#include "consumer.h"
 
 unsigned plugin_check(void)
 {
-	return check_grid(&quv_serial_lt, &quv_serial_gt, &quv_serial_le, &quv_serial_ge, &quv_serial_eq,
-	                  &quv_serial_ne);
+	return (unsigned)consumer_check();
 }

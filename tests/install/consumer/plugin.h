@@ -16,7 +16,8 @@
 #define PLUGIN_API __attribute__((visibility("default")))
 #endif
 
-/* How many pairs of the grid disagree with RFC 1982. */
+/* Runs the checker inside the library, which reports on standard
+ * output, and returns the number of mismatches: 0 when every pair agrees. */
 PLUGIN_API unsigned plugin_check(void);
 
 #endif

@@ -21,6 +21,8 @@
 #                 directory LIBDIR (default: this build's): only the
 #                 consumers of an installed quv run.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
+# Each program ends with the checker's line, which quv_judge() judges.
+include(${CMAKE_CURRENT_LIST_DIR}/../../conformance/judge.cmake)
 
 set(EMULATOR ${QUV_EMULATOR})
 set(prefix ${QUV_PREFIX})
@@ -110,7 +112,7 @@ function(check_plugin dir)
   quv_built(plugin ${dir} ${plugin_name})
   quv_built(main ${dir} plugin_main${exe})
   quv_run(sh ${artefact} no-reexport ${plugin})
-  quv_run(${EMULATOR} ${main})
+  quv_judge(PROGRAM ${main} EMULATOR ${EMULATOR})
 endfunction()
 
 # C++ through find_package, from the installed prefix.  A cross
@@ -126,7 +128,7 @@ endif()
 quv_configure(${consumer_dir} ${WORK_DIR}/find_package ${find_args} ${expect})
 quv_build(${WORK_DIR}/find_package)
 quv_built(program ${WORK_DIR}/find_package consumer${exe})
-quv_run(${EMULATOR} ${program})
+quv_judge(PROGRAM ${program} EMULATOR ${EMULATOR})
 check_plugin(${WORK_DIR}/find_package)
 
 # C++ through add_subdirectory of the source tree, in the same link mode,
@@ -141,7 +143,7 @@ if(NOT ROOT AND NOT BUILD STREQUAL "outside_prefix")
                 ${expect})
   quv_build(${WORK_DIR}/add_subdirectory)
   quv_built(program ${WORK_DIR}/add_subdirectory consumer${exe})
-  quv_run(${EMULATOR} ${program})
+  quv_judge(PROGRAM ${program} EMULATOR ${EMULATOR})
   check_plugin(${WORK_DIR}/add_subdirectory)
 endif()
 
@@ -158,7 +160,7 @@ if(NOT ROOT AND NOT BUILD AND NOT EMULATOR)
   if(quv_installed)
     message(FATAL_ERROR "the parent's install holds quv's files: ${quv_installed}")
   endif()
-  quv_run(env -i ${vendored}/prefix/bin/consumer${exe})
+  quv_judge(PROGRAM ${vendored}/prefix/bin/consumer${exe} EMULATOR env -i)
 endif()
 
 # C through pkg-config (with --static for a static quv), with the header
@@ -210,7 +212,7 @@ foreach(variant header own)
   set(program ${dir}/${variant}${exe})
   file(MAKE_DIRECTORY ${dir})
   quv_run(${QUV_C_COMPILER} ${cflags} ${defines} ${consumer_dir}/consumer.c -o ${program} ${flags} ${ldflags} ${rpath})
-  quv_run(${EMULATOR} ${program})
+  quv_judge(PROGRAM ${program} EMULATOR ${EMULATOR})
 endforeach()
 set(plugin ${dir}/${plugin_name})
 quv_run(${QUV_C_COMPILER} ${cflags} -fPIC -fvisibility=hidden -shared ${consumer_dir}/plugin.c -o ${plugin} ${flags} ${rpath})
