@@ -30,16 +30,21 @@ unsigned mask(bool lt, bool gt, bool le, bool ge, uint32_t a, uint32_t b)
 	       (a == b ? RFC1982_EQ : RFC1982_NE);
 }
 
-// The signed difference: (int32_t)(a - b) < 0 for "a is earlier", and
-// the same difference against 0 for the other three.
+// The four relations of a signed number v against 0: v < 0 for "a is
+// earlier", v > 0 for "later", v <= 0 and v >= 0.
+unsigned against_zero(int32_t v, uint32_t a, uint32_t b)
+{
+	const bool lt = v < 0;
+	const bool gt = v > 0;
+	const bool le = v <= 0;
+	const bool ge = v >= 0;
+	return mask(lt, gt, le, ge, a, b);
+}
+
+// The signed difference: (int32_t)(a - b) against 0.
 unsigned signed_difference(uint32_t a, uint32_t b)
 {
-	const int32_t d = static_cast<int32_t>(a - b);
-	const bool lt = d < 0;
-	const bool gt = d > 0;
-	const bool le = d <= 0;
-	const bool ge = d >= 0;
-	return mask(lt, gt, le, ge, a, b);
+	return against_zero(static_cast<int32_t>(a - b), a, b);
 }
 
 // RFC 1982's two ranges for "earlier", and "later" for every other pair
@@ -47,12 +52,8 @@ unsigned signed_difference(uint32_t a, uint32_t b)
 unsigned two_ranges_else_later(uint32_t a, uint32_t b)
 {
 	const bool earlier = (a < b && b - a < half) || (a > b && a - b > half);
-	const int order = a == b ? 0 : earlier ? -1 : 1;
-	const bool lt = order < 0;
-	const bool gt = order > 0;
-	const bool le = order <= 0;
-	const bool ge = order >= 0;
-	return mask(lt, gt, le, ge, a, b);
+	const int32_t order = a == b ? 0 : earlier ? -1 : 1;
+	return against_zero(order, a, b);
 }
 
 // The sign bit: "earlier" is the top bit of a - b, "later" the top bit of
