@@ -6,8 +6,9 @@
 # the install in PREFIX, whose library directory is LIBDIR) or built from
 # the source tree SOURCE (subproject).  Its test runs the conformance
 # program.  The subproject way is the one docs/platforms.md shows, taken
-# from the page as it stands; its program is then installed into WORK
-# and must run there on its own, under env -i, with no libquv needed.
+# from the page as it stands (its block platforms-meson-subproject); its
+# program is then installed into WORK and must run there on its own,
+# under env -i, with no libquv needed.
 set -eu
 method=$1 source=$2 prefix=$3 libdir=$4 work=$5 readelf=$6
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,15 +19,12 @@ cp "$here/meson/meson.build" "$here/meson/meson_options.txt" "$here/../conforman
 cp "$here/../conformance/conformance.h" "$here/../rfc1982.h" "$here/../verdict.h" "$work/project/tests/"
 if [ "$method" = subproject ]; then
 	ln -s "$source" "$work/project/subprojects/quv"
-	# The page's fenced meson block, in its Meson section, that calls
-	# cmake.subproject.
+	# The page's block of the subproject way (tests/blocks.sh).
 	mkdir "$work/project/subproject"
-	awk '/^## / { section = ($0 == "## Meson") }
-		section && !fence && /^```meson$/ { fence = 1; block = ""; next }
-		section && fence && /^```$/ { fence = 0; if (block ~ /cmake\.subproject\(/) { printf "%s", block; exit } next }
-		section && fence { block = block $0 "\n" }' "$source/docs/platforms.md" >"$work/project/subproject/meson.build"
-	[ -s "$work/project/subproject/meson.build" ] || {
-		echo "FAIL: docs/platforms.md's Meson section has no cmake.subproject block" >&2
+	sh "$source/tests/blocks.sh" extract "$source" docs/platforms.md platforms-meson-subproject \
+		"$work/project/subproject/meson.build"
+	grep -q 'cmake\.subproject(' "$work/project/subproject/meson.build" || {
+		echo "FAIL: docs/platforms.md's platforms-meson-subproject block calls no cmake.subproject" >&2
 		exit 1
 	}
 	cat "$work/project/subproject/meson.build"
