@@ -112,7 +112,6 @@ code)
 #include <stdlib.h>
 
 static const uint32_t pairs[][2] = {'$pairs'};
-#define EACH_PAIR for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; i++)
 #define CHECK(what) \
 	do { \
 		if (!(what)) { \
@@ -120,141 +119,135 @@ static const uint32_t pairs[][2] = {'$pairs'};
 			exit(1); \
 		} \
 	} while (0)
+/* lt, gt, le and ge answer as quv_serial_lt, gt, le and ge on every pair. */
+#define AGREE(lt, gt, le, ge) \
+	for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; i++) { \
+		uint32_t a = pairs[i][0], b = pairs[i][1]; \
+		CHECK(lt(a, b) == quv_serial_lt(a, b) && gt(a, b) == quv_serial_gt(a, b)); \
+		CHECK(le(a, b) == quv_serial_le(a, b) && ge(a, b) == quv_serial_ge(a, b)); \
+	}
 '
-	# build NAME LANGUAGE: WORK/NAME.LANGUAGE, built and run.
-	build() {
-		if [ "$2" = c ]; then
-			"$cc" -std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror -I"$include" "$work/$1.c" "$library" -o "$work/$1"
+	# program NAME LANGUAGE PAGE BLOCK [FILTER]: WORK/NAME.LANGUAGE,
+	# which is the prologue (C) and the text on standard input with the
+	# page's block (through the awk program FILTER) in place of its line
+	# "BLOCK", built and run.
+	program() {
+		name=$1 language=$2
+		block "$3" "$4" "$work/$name.block"
+		awk "${5:-1}" "$work/$name.block" >"$work/$name.code"
+		{
+			[ "$language" = cpp ] || printf '%s\n' "$prologue"
+			awk -v code="$work/$name.code" '$0 == "BLOCK" { while ((getline line < code) > 0) print line; next } { print }'
+		} >"$work/$name.$language"
+		if [ "$language" = c ]; then
+			"$cc" -std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror -I"$include" "$work/$name.c" "$library" -o "$work/$name"
 		else
-			"$cxx" -std=c++11 -Wall -Wextra -Wpedantic -Wconversion -Werror -I"$include" "$work/$1.cpp" "$library" -o "$work/$1"
+			"$cxx" -std=c++11 -Wall -Wextra -Wpedantic -Wconversion -Werror -I"$include" "$work/$name.cpp" "$library" -o "$work/$name"
 		fi
-		"$work/$1"
-		echo "ok: $1"
+		"$work/$name"
+		echo "ok: $name"
 	}
 
 	# The signed difference, each line a function, which the page's
 	# table replaces by lt, gt, le and ge: the same answers off half-way.
-	{
-		printf '%s\n' "$prologue"
-		block docs/migrating.md migrating-signed-difference |
-			awk 'NF { printf "static int formula%d(uint32_t a, uint32_t b)\n{\n\treturn %s;\n}\n", ++n, $0 }'
-		cat <<'EOF'
+	program signed-difference c docs/migrating.md migrating-signed-difference \
+		'NF { printf "static int formula%d(uint32_t a, uint32_t b)\n{\n\treturn %s;\n}\n", ++n, $0 }' <<'EOF'
+BLOCK
+
 int main(void)
 {
-	EACH_PAIR {
-		uint32_t a = pairs[i][0], b = pairs[i][1];
-		CHECK(formula1(a, b) == quv_serial_lt(a, b));
-		CHECK(formula2(a, b) == quv_serial_gt(a, b));
-		CHECK(formula3(a, b) == quv_serial_le(a, b));
-		CHECK(formula4(a, b) == quv_serial_ge(a, b));
-	}
+	AGREE(formula1, formula2, formula3, formula4);
 	return 0;
 }
 EOF
-	} >"$work/signed-difference.c"
-	build signed-difference c
 
-	# RFC 1982's two ranges: the body of a compare(a, b).
-	{
-		printf '%s\nstatic int compare(uint32_t a, uint32_t b)\n{\n' "$prologue"
-		block docs/migrating.md migrating-two-ranges
-		cat <<'EOF'
+	# RFC 1982's two ranges: the body of a compare(a, b), whose results
+	# the page's table replaces by quv's: the same answers off half-way,
+	# and half-way later both ways.
+	program two-ranges c docs/migrating.md migrating-two-ranges <<'EOF'
+static int compare(uint32_t a, uint32_t b)
+{
+BLOCK
 }
+#define COMPARE_LT(a, b) (compare(a, b) < 0)
+#define COMPARE_GT(a, b) (compare(a, b) > 0)
+#define COMPARE_LE(a, b) (compare(a, b) <= 0)
+#define COMPARE_GE(a, b) (compare(a, b) >= 0)
 
 int main(void)
 {
-	EACH_PAIR {
-		uint32_t a = pairs[i][0], b = pairs[i][1];
-		CHECK((compare(a, b) < 0) == quv_serial_lt(a, b));
-		CHECK((compare(a, b) > 0) == quv_serial_gt(a, b));
-		CHECK((compare(a, b) <= 0) == quv_serial_le(a, b));
-		CHECK((compare(a, b) >= 0) == quv_serial_ge(a, b));
-		CHECK((compare(a, b) == 0) == quv_serial_eq(a, b));
-	}
-	/* Half-way, later both ways. */
+	AGREE(COMPARE_LT, COMPARE_GT, COMPARE_LE, COMPARE_GE);
+	CHECK(compare(5, 5) == 0 && compare(0, 0xFFFFFFFFu) != 0);
 	CHECK(compare(0, 0x80000000u) > 0 && compare(0x80000000u, 0) > 0);
 	return 0;
 }
 EOF
-	} >"$work/two-ranges.c"
-	build two-ranges c
 
-	# The four-valued function, over quv.
-	{
-		printf '%s\n' "$prologue"
-		block docs/migrating.md migrating-four-valued
-		cat <<'EOF'
+	# The four-valued function, over quv: incomparable half-way.
+	program four-valued c docs/migrating.md migrating-four-valued <<'EOF'
+BLOCK
+#define IS(what, a, b) (order_of(a, b) == what)
+#define IS_EARLIER(a, b) IS(EARLIER, a, b)
+#define IS_LATER(a, b) IS(LATER, a, b)
+#define EARLIER_OR_EQUAL(a, b) (IS(EARLIER, a, b) || IS(EQUAL, a, b))
+#define LATER_OR_EQUAL(a, b) (IS(LATER, a, b) || IS(EQUAL, a, b))
 
 int main(void)
 {
-	EACH_PAIR {
-		uint32_t a = pairs[i][0], b = pairs[i][1];
-		CHECK((order_of(a, b) == EARLIER) == quv_serial_lt(a, b));
-		CHECK((order_of(a, b) == LATER) == quv_serial_gt(a, b));
-		CHECK((order_of(a, b) == EQUAL) == quv_serial_eq(a, b));
-	}
+	AGREE(IS_EARLIER, IS_LATER, EARLIER_OR_EQUAL, LATER_OR_EQUAL);
 	CHECK(order_of(0, 0x80000000u) == INCOMPARABLE && order_of(0x80000000u, 0) == INCOMPARABLE);
 	return 0;
 }
 EOF
-	} >"$work/four-valued.c"
-	build four-valued c
 
 	# The macros through LT: off half-way quv's answers; half-way LT and
 	# GT both ways, LEQ and GEQ neither way.
-	{
-		printf '%s\n' "$prologue"
-		block docs/migrating.md migrating-macros-through-lt
-		cat <<'EOF'
+	program macros-through-lt c docs/migrating.md migrating-macros-through-lt <<'EOF'
+BLOCK
 
 int main(void)
 {
-	EACH_PAIR {
-		uint32_t a = pairs[i][0], b = pairs[i][1];
-		CHECK(LT(a, b) == quv_serial_lt(a, b) && GT(a, b) == quv_serial_gt(a, b));
-		CHECK(LEQ(a, b) == quv_serial_le(a, b) && GEQ(a, b) == quv_serial_ge(a, b));
-	}
+	AGREE(LT, GT, LEQ, GEQ);
 	CHECK(LT(0, 0x80000000u) && LT(0x80000000u, 0) && GT(0, 0x80000000u) && GT(0x80000000u, 0));
 	CHECK(!LEQ(0, 0x80000000u) && !LEQ(0x80000000u, 0) && !GEQ(0, 0x80000000u) && !GEQ(0x80000000u, 0));
 	return 0;
 }
 EOF
-	} >"$work/macros-through-lt.c"
-	build macros-through-lt c
 
 	# The macros replaced, each by its own quv call: 0 half-way.
-	{
-		printf '%s\n' "$prologue"
-		block docs/migrating.md migrating-macros-quv
-		cat <<'EOF'
+	program macros-quv c docs/migrating.md migrating-macros-quv <<'EOF'
+BLOCK
 
 int main(void)
 {
-	EACH_PAIR {
-		uint32_t a = pairs[i][0], b = pairs[i][1];
-		CHECK(LT(a, b) == quv_serial_lt(a, b) && GT(a, b) == quv_serial_gt(a, b));
-		CHECK(LEQ(a, b) == quv_serial_le(a, b) && GEQ(a, b) == quv_serial_ge(a, b));
-	}
+	AGREE(LT, GT, LEQ, GEQ);
 	CHECK(!LT(0, 0x80000000u) && !GT(0, 0x80000000u) && !LEQ(0, 0x80000000u) && !GEQ(0, 0x80000000u));
 	return 0;
 }
 EOF
-	} >"$work/macros-quv.c"
-	build macros-quv c
 
 	# The include alone, at the top of a file that calls quv.
-	{
-		block docs/migrating.md migrating-include
-		printf '\nint main(void)\n{\n\treturn quv_serial_lt(0xFFFFFFFFu, 0) == 1 ? 0 : 1;\n}\n'
-	} >"$work/include.c"
-	build include c
+	prologue=
+	program include c docs/migrating.md migrating-include <<'EOF'
+BLOCK
+
+int main(void)
+{
+	return quv_serial_lt(0xFFFFFFFFu, 0) == 1 ? 0 : 1;
+}
+EOF
 
 	# The README's sorting lines, on a window across the wrap.
-	{
-		printf '#include <quv/serial.h>\n\n#include <algorithm>\n#include <cstdint>\n#include <vector>\n\n'
-		printf 'static void sort_window(std::vector<std::uint32_t> &v, std::uint32_t base)\n{\n'
-		block README.md readme-sort-window
-		cat <<'EOF'
+	program sort-window cpp README.md readme-sort-window <<'EOF'
+#include <quv/serial.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+static void sort_window(std::vector<std::uint32_t> &v, std::uint32_t base)
+{
+BLOCK
 }
 
 int main()
@@ -265,8 +258,6 @@ int main()
 	return v == sorted ? 0 : 1;
 }
 EOF
-	} >"$work/sort-window.cpp"
-	build sort-window cpp
 	;;
 
 tarball)
