@@ -12,7 +12,7 @@
 #   blocks.sh extract ROOT PAGE NAME [FILE]
 #       the block NAME of PAGE, without its fences and its list
 #       indentation, on standard output or into FILE; fails, saying so,
-#       when PAGE has no such block
+#       when PAGE has no such block, or it is empty
 #   blocks.sh check ROOT
 #       fails unless every block with a language is either named and run
 #       by a caller that tests/blocks.txt lists, or marked as not run
@@ -52,7 +52,7 @@ scan() {
 			line = $0
 			if (substr(line, 1, indent) == pad) line = substr(line, indent + 1)
 			else sub(/^ +/, "", line)
-			if (hit) print line
+			if (hit) { print line; printed++ }
 			next
 		}
 		# The rest of a comment that spans lines: it separates nothing.
@@ -83,7 +83,7 @@ scan() {
 			next
 		}
 		{ name = ""; mark = ""; marked = 0 }
-		END { if (mode == "extract" && found != 1) exit 3 }
+		END { if (mode == "extract" && (found != 1 || !printed)) exit 3 }
 	' $(pages))
 }
 
@@ -94,18 +94,12 @@ list)
 extract)
 	[ $# -ge 4 ] || usage
 	page=$3 name=$4
-	if [ $# -ge 5 ]; then
-		scan extract "$page" "$name" >"$5" || {
-			rm -f "$5"
-			echo "FAIL: $page has no block named '$name' (<!-- block: $name -->), or more than one" >&2
-			exit 1
-		}
-	else
-		scan extract "$page" "$name" || {
-			echo "FAIL: $page has no block named '$name' (<!-- block: $name -->), or more than one" >&2
-			exit 1
-		}
-	fi
+	# (Not >/dev/stdout: where that is a file, it would be truncated.)
+	if [ $# -ge 5 ]; then scan extract "$page" "$name" >"$5"; else scan extract "$page" "$name"; fi || {
+		[ -z "${5:-}" ] || rm -f "$5"
+		echo "FAIL: $page has no block named '$name' (<!-- block: $name -->), or more than one, or it is empty" >&2
+		exit 1
+	}
 	;;
 check)
 	registry=$root/tests/blocks.txt

@@ -66,8 +66,11 @@ building)
 	block docs/building.md building-library-alone "$work/library-alone.sh"
 	(cd "$work/tree" && DESTDIR=$work/dest sh -ex ../library-alone.sh)
 	[ -f "$work/dest/usr/local/include/quv/serial.h" ] || fail "the library alone installed no quv/serial.h"
-	ls "$work"/dest/usr/local/lib*/libquv.so.1 "$work"/dest/usr/local/lib/*/libquv.so.1 2>/dev/null | grep -q . ||
-		fail "the library alone installed no libquv.so.1"
+	found=
+	for library in "$work"/dest/usr/local/lib*/libquv.so.1 "$work"/dest/usr/local/lib/*/libquv.so.1; do
+		[ -e "$library" ] && found=$library
+	done
+	[ -n "$found" ] || fail "the library alone installed no libquv.so.1"
 
 	# The page's own words: an install with --prefix $HOME/.local, then
 	# its exports, which tell the tools where it is.
