@@ -82,3 +82,21 @@ add_test(
     sh -c "git -C \"$1\" rev-parse --show-toplevel >/dev/null 2>&1 || { echo 'not a git checkout: skipped'; exit 77; }; dups=$(git -C \"$1\" ls-files | sed 's|.*/||' | sort | uniq -d | grep -vx -e CMakeLists.txt -e README.md -e .gitignore); [ -z \"$dups\" ] || { echo \"names used twice: $dups\"; exit 1; }"
     sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(lint.file_names PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
+
+# The pages' fenced blocks (tests/blocks.sh): each is run by the test or
+# CI job that tests/blocks.txt names for it, which takes it by its name,
+# or marked as not run here, with why.
+add_test(NAME lint.doc_blocks COMMAND sh ${PROJECT_SOURCE_DIR}/tests/blocks.sh check ${PROJECT_SOURCE_DIR})
+# The blocks that no other test or job runs, run as their readers run them
+# (doc-blocks.sh): the library alone and an install in $HOME/.local,
+# docs/migrating.md's code and the README's sorting lines, the source
+# tarball and FetchContent.
+set(quv_doc_blocks sh ${CMAKE_CURRENT_LIST_DIR}/doc-blocks.sh)
+add_test(NAME lint.doc_building COMMAND ${quv_doc_blocks} building ${PROJECT_SOURCE_DIR}
+                                        ${CMAKE_CURRENT_BINARY_DIR}/doc-building ${Python3_EXECUTABLE} ${QUV_MAN})
+add_test(NAME lint.doc_code COMMAND ${quv_doc_blocks} code ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/doc-code
+                                    ${CMAKE_C_COMPILER} ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR}/include $<TARGET_FILE:quv>)
+add_test(NAME lint.doc_tarball COMMAND ${quv_doc_blocks} tarball ${PROJECT_SOURCE_DIR}
+                                       ${CMAKE_CURRENT_BINARY_DIR}/doc-tarball)
+set_tests_properties(lint.doc_blocks lint.doc_building lint.doc_code lint.doc_tarball
+                     PROPERTIES LABELS lint ENVIRONMENT CMAKE_GENERATOR=${CMAKE_GENERATOR} SKIP_RETURN_CODE 77)

@@ -7,7 +7,8 @@
 # built from the source tree SOURCE (subproject).  Its test runs the
 # conformance program, which CMAKE judges with the conformance verdict
 # (tests/conformance/judge.cmake).  The subproject way is the one
-# docs/platforms.md shows, taken from the page as it stands; its program
+# docs/platforms.md shows, taken from the page as it stands (its block
+# platforms-meson-subproject); its program
 # is then installed into WORK and must pass there on its own, under
 # env -i, with no libquv needed.
 set -eu
@@ -26,15 +27,12 @@ grep -v '^#' "$tests/conformance/sources.txt" | while read -r file; do
 done
 if [ "$method" = subproject ]; then
 	ln -s "$source" "$work/project/subprojects/quv"
-	# The page's fenced meson block, in its Meson section, that calls
-	# cmake.subproject.
+	# The page's block of the subproject way (tests/blocks.sh).
 	mkdir "$work/project/subproject"
-	awk '/^## / { section = ($0 == "## Meson") }
-		section && !fence && /^```meson$/ { fence = 1; block = ""; next }
-		section && fence && /^```$/ { fence = 0; if (block ~ /cmake\.subproject\(/) { printf "%s", block; exit } next }
-		section && fence { block = block $0 "\n" }' "$source/docs/platforms.md" >"$work/project/subproject/meson.build"
-	[ -s "$work/project/subproject/meson.build" ] || {
-		echo "FAIL: docs/platforms.md's Meson section has no cmake.subproject block" >&2
+	sh "$source/tests/blocks.sh" extract "$source" docs/platforms.md platforms-meson-subproject \
+		"$work/project/subproject/meson.build"
+	grep -q 'cmake\.subproject(' "$work/project/subproject/meson.build" || {
+		echo "FAIL: docs/platforms.md's platforms-meson-subproject block calls no cmake.subproject" >&2
 		exit 1
 	}
 	cat "$work/project/subproject/meson.build"

@@ -74,11 +74,13 @@ set_tests_properties(platforms.clang-cl_conformance PROPERTIES FIXTURES_REQUIRED
 
 # A microcontroller user's own toolchain file, nothing else set.
 add_test(NAME platforms.generic_toolchain COMMAND sh ${quv_tests_dir}/platforms/toolchain.sh ${CMAKE_COMMAND}
-                                                 ${PROJECT_SOURCE_DIR} ${quv_platforms}/generic cortex-m4f)
+                                                 ${PROJECT_SOURCE_DIR} ${quv_platforms}/generic cortex-m4f
+                                                 platforms-cortex-m4f-toolchain platforms-cortex-m4f-commands)
 # A WebAssembly user's own toolchain file, for WASI, which CMake does not
 # know: the defaults, no warning, a libquv.a, and no ELF option.
 add_test(NAME platforms.wasi_toolchain COMMAND sh ${quv_tests_dir}/platforms/toolchain.sh ${CMAKE_COMMAND}
-                                              ${PROJECT_SOURCE_DIR} ${quv_platforms}/wasi wasm32-wasi)
+                                              ${PROJECT_SOURCE_DIR} ${quv_platforms}/wasi wasm32-wasi platforms-wasi-toolchain
+                                              platforms-wasi-commands)
 # The repository as an Arduino library, with arduino-builder and
 # arduino-mk, on the Uno and the Mega 2560, run under simavr.
 quv_find_program(QUV_ARDUINO_BUILDER arduino-builder arduino-builder -DQUV_PLATFORMS=OFF)

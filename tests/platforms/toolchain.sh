@@ -1,28 +1,24 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# toolchain.sh CMAKE SOURCE WORK NAME: an example of docs/platforms.md
-# as the page gives it: a user's own toolchain file, the block that starts
-# "# NAME.cmake", written to NAME.cmake, and the commands after it, run in
-# a folder that holds quv (the source tree) and that file, with nothing
-# else set.  Configure must say no warning, the build and the install must
-# give libquv.a, and where the linker is not an ELF linker (NAME wasm32-*)
-# no ELF option may reach it.
+# toolchain.sh CMAKE SOURCE WORK NAME TOOLCHAIN COMMANDS: an example of
+# docs/platforms.md as the page gives it: a user's own toolchain file,
+# the block named TOOLCHAIN (tests/blocks.sh), which starts
+# "# NAME.cmake", written to NAME.cmake, and the commands of the block
+# named COMMANDS, run in a folder that holds quv (the source tree) and
+# that file, with nothing else set.  Configure must say no warning, the
+# build and the install must give libquv.a, and where the linker is not
+# an ELF linker (NAME wasm32-*) no ELF option may reach it.
 set -eu
-cmake=$1 source=$2 work=$3 name=$4
+cmake=$1 source=$2 work=$3 name=$4 toolchain_block=$5 commands_block=$6
 fail() {
 	echo "FAIL: $*" >&2
 	exit 1
 }
-page=$source/docs/platforms.md
-# The cmake block whose first line is "# NAME.cmake", and the first sh
-# block after it.
-toolchain=$(awk '$0 == "```cmake" { on = 1; n = 0; next } on && /^```$/ { on = 0; if (found) exit; next }
-	on && n++ == 0 && $0 == first { found = 1 } on && found { print }' first="# $name.cmake" "$page")
-commands=$(awk '$0 == first { seen = 1; next } seen && $0 == "```sh" { on = 1; next }
-	on && /^```$/ { exit } on { print }' first="# $name.cmake" "$page")
-[ -n "$toolchain" ] || fail "docs/platforms.md has no $name.cmake block"
-[ -n "$commands" ] || fail "docs/platforms.md has no commands after $name.cmake"
+toolchain=$(sh "$source/tests/blocks.sh" extract "$source" docs/platforms.md "$toolchain_block")
+commands=$(sh "$source/tests/blocks.sh" extract "$source" docs/platforms.md "$commands_block")
+[ "$(printf '%s\n' "$toolchain" | head -n 1)" = "# $name.cmake" ] || fail "docs/platforms.md's $toolchain_block does not start with '# $name.cmake'"
+[ -n "$commands" ] || fail "docs/platforms.md's $commands_block is empty"
 rm -rf "$work"
 mkdir -p "$work"
 ln -s "$source" "$work/quv"

@@ -56,16 +56,22 @@ foreach(order want IN ZIP_LISTS orders wants)
   endforeach()
   message(STATUS "${name}: quv::quv_shared, quv::quv_static, and quv::quv the ${want} one as asked")
 
-  # pkg-config, in the form that the README gives for the static library
-  # where both are installed: --static hands on -DQUV_STATIC, and the
-  # archive is named, since the linker takes libquv.so for -lquv.
+  # pkg-config, in the form that the README and docs/building.md give for
+  # the static library where both are installed: --static hands on
+  # -DQUV_STATIC, and the archive is named, since the linker takes
+  # libquv.so for -lquv.
   set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
-  set(program ${build}/pkg-config-static)
-  quv_run(sh ${CMAKE_CURRENT_LIST_DIR}/static_pc.sh ${QUV_C_COMPILER} ${QUV_SOURCE_DIR} ${program})
-  quv_judge(PROGRAM ${program})
-  execute_process(COMMAND ${QUV_READELF} -d ${program} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
-  if(dynamic MATCHES "libquv")
-    message(FATAL_ERROR "${name}: the README's pkg-config --static line linked libquv.so")
-  endif()
-  message(STATUS "${name}: the README's pkg-config line for libquv.a links the archive")
+  foreach(block README.md|readme-use-static docs/building.md|building-static-line)
+    string(REPLACE "|" ";" block "${block}")
+    list(GET block 0 page)
+    list(GET block 1 block)
+    set(program ${build}/pkg-config-static-${block})
+    quv_run(sh ${CMAKE_CURRENT_LIST_DIR}/static_pc.sh ${QUV_C_COMPILER} ${QUV_SOURCE_DIR} ${program} ${page} ${block})
+    quv_judge(PROGRAM ${program})
+    execute_process(COMMAND ${QUV_READELF} -d ${program} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+    if(dynamic MATCHES "libquv")
+      message(FATAL_ERROR "${name}: ${page}'s pkg-config --static line linked libquv.so")
+    endif()
+    message(STATUS "${name}: ${page}'s pkg-config line for libquv.a links the archive")
+  endforeach()
 endforeach()
