@@ -66,7 +66,9 @@ def read_table():
             section = shlex.split(line[1 : line.index("]")])
             if len(section) != 2:
                 sys.exit(f"{where}: a section is [<file> <hidden preset>]")
-            current = files[section[0]] = {"hidden": section[1], "settings": settings(line[line.index("]") + 1 :].split(), where), "targets": []}
+            rest = line[line.index("]") + 1 :]
+            current = {"hidden": section[1], "settings": settings(rest.split(), where), "targets": []}
+            files[section[0]] = current
         elif current is None or len(words) < 3:
             sys.exit(f"{where}: a target is <preset> <toolchain> \"<display name>\" <setting>... after a [section]")
         else:
@@ -100,17 +102,14 @@ def presets(section):
 
 def text(data):
     """JSON with one line for each preset."""
-    lines = ["{"]
-    items = list(data.items())
-    for index, (key, value) in enumerate(items):
-        comma = "," if index < len(items) - 1 else ""
+    members = []
+    for key, value in data.items():
         if isinstance(value, list) and value and isinstance(value[0], dict):
-            lines.append(f"  {json.dumps(key)}: [")
-            lines += [f"    {json.dumps(item)}," for item in value[:-1]] + [f"    {json.dumps(value[-1])}"]
-            lines.append(f"  ]{comma}")
+            items = ",\n".join(f"    {json.dumps(item)}" for item in value)
+            members.append(f"  {json.dumps(key)}: [\n{items}\n  ]")
         else:
-            lines.append(f"  {json.dumps(key)}: {json.dumps(value)}{comma}")
-    return "\n".join(lines + ["}"]) + "\n"
+            members.append(f"  {json.dumps(key)}: {json.dumps(value)}")
+    return "{\n" + ",\n".join(members) + "\n}\n"
 
 
 def main():
@@ -127,12 +126,13 @@ def main():
             continue
         if check:
             stale = True
-            sys.stdout.writelines(difflib.unified_diff(have.splitlines(True), wanted.splitlines(True), f"committed/{name}", f"from targets.txt/{name}"))
+            diff = difflib.unified_diff(have.splitlines(True), wanted.splitlines(True), name, f"{name} from targets.txt")
+            sys.stdout.writelines(diff)
         else:
             path.write_text(wanted)
             print(f"wrote cmake/presets/{name}")
     if stale:
-        print("the presets are not those of cmake/presets/targets.txt: run python3 cmake/presets/generate.py")
+        print("the presets are not those of targets.txt: python3 cmake/presets/generate.py writes them")
     return 1 if stale else 0
 
 
