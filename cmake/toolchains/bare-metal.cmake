@@ -23,6 +23,10 @@ set(CMAKE_SYSTEM_NAME Generic)
 # Checks compile a library: a program would need the board's start-up.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
+if(NOT QUV_TRIPLE)
+  message(FATAL_ERROR "bare-metal.cmake is the common part of the microcontrollers' toolchain files: "
+                      "give CMake one of those, cmake/toolchains/cortex-m0.cmake or another")
+endif()
 find_program(QUV_TARGET_CC ${QUV_TRIPLE}-gcc)
 find_program(QUV_TARGET_CXX ${QUV_TRIPLE}-g++)
 if(NOT QUV_TARGET_CC OR NOT QUV_TARGET_CXX)

@@ -14,6 +14,10 @@
 #   QUV_PACKAGES            the Debian packages of the compiler and qemu
 set(CMAKE_SYSTEM_NAME Linux)
 
+if(NOT QUV_TRIPLE)
+  message(FATAL_ERROR "linux-cross.cmake is the common part of the Linux targets' toolchain files: "
+                      "give CMake one of those, cmake/toolchains/<triple>.cmake")
+endif()
 find_program(QUV_TARGET_CC ${QUV_TRIPLE}-gcc)
 find_program(QUV_TARGET_CXX ${QUV_TRIPLE}-g++)
 find_program(QUV_QEMU_PROGRAM ${QUV_QEMU})
