@@ -1,33 +1,31 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# Microcontrollers with no operating system (CMAKE_SYSTEM_NAME Generic),
-# for the presets in cmake/presets/embedded.json, which set:
+# Common part of the microcontrollers' toolchain files (CMAKE_SYSTEM_NAME
+# Generic: no operating system).  The including file, one per target
+# (cortex-m0.cmake and the rest beside this one), sets:
 #
-#   QUV_TRIPLE             the toolchain's prefix: arm-none-eabi,
-#                          riscv64-unknown-elf, avr
-#   QUV_SYSTEM_PROCESSOR   CMAKE_SYSTEM_PROCESSOR
-#   QUV_TARGET_FLAGS       the core's compiler flags (and the C library's)
-#   QUV_TARGET_LINK_FLAGS  how a program is linked: the board's memory,
-#                          semihosting
-#   QUV_PACKAGES           the Debian packages of the toolchain and the C
-#                          library
-#   QUV_EMULATOR           the emulator's command line, the program last
-#   QUV_EMULATOR_PACKAGE   the Debian package of the emulator
+#   QUV_TRIPLE              the toolchain's prefix: arm-none-eabi,
+#                           riscv64-unknown-elf, avr
+#   CMAKE_SYSTEM_PROCESSOR  the core
+#   QUV_TARGET_FLAGS        the core's compiler flags (and the C library's)
+#   QUV_TARGET_LINK_FLAGS   how a program is linked: the board's memory,
+#                           semihosting
+#   QUV_PACKAGES            the Debian packages of the toolchain, the C
+#                           library and the emulator
+#
+# and then, after including this file, names the emulator that runs its
+# programs with quv_qemu_system() or quv_simavr().
 #
 # The library itself needs none of this beyond the compiler: a toolchain
 # file of one's own with CMAKE_SYSTEM_NAME Generic and the compilers is
 # enough for it (docs/platforms.md).
-
 set(CMAKE_SYSTEM_NAME Generic)
-set(CMAKE_SYSTEM_PROCESSOR ${QUV_SYSTEM_PROCESSOR})
-# try_compile projects see the same settings.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUV_TRIPLE QUV_SYSTEM_PROCESSOR QUV_TARGET_FLAGS
-     QUV_TARGET_LINK_FLAGS QUV_PACKAGES QUV_EMULATOR QUV_EMULATOR_PACKAGE)
 # Checks compile a library: a program would need the board's start-up.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 if(NOT QUV_TRIPLE)
-  message(FATAL_ERROR "bare-metal.cmake needs QUV_TRIPLE: use one of the presets in cmake/presets/embedded.json")
+  message(FATAL_ERROR "bare-metal.cmake is the common part of the microcontrollers' toolchain files: "
+                      "give CMake one of those, cmake/toolchains/cortex-m0.cmake or another")
 endif()
 find_program(QUV_TARGET_CC ${QUV_TRIPLE}-gcc)
 find_program(QUV_TARGET_CXX ${QUV_TRIPLE}-g++)
@@ -48,13 +46,28 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-if(QUV_EMULATOR)
-  list(GET QUV_EMULATOR 0 quv_emulator_name)
-  find_program(QUV_EMULATOR_PROGRAM ${quv_emulator_name})
+# quv_emulator(<program> <argument>...): programs run as <program>
+# <argument>... <the program>.
+function(quv_emulator program)
+  find_program(QUV_EMULATOR_PROGRAM ${program})
   if(NOT QUV_EMULATOR_PROGRAM)
-    message(FATAL_ERROR "${quv_emulator_name} not found: install Debian's ${QUV_EMULATOR_PACKAGE} "
-                        "to run ${QUV_TRIPLE} programs")
+    message(FATAL_ERROR "${program} not found: install Debian's ${QUV_PACKAGES} to run ${QUV_TRIPLE} programs")
   endif()
-  list(SUBLIST QUV_EMULATOR 1 -1 quv_emulator_args)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUV_EMULATOR_PROGRAM} ${quv_emulator_args})
-endif()
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      ${QUV_EMULATOR_PROGRAM} ${ARGN}
+      PARENT_SCOPE)
+endfunction()
+
+# quv_qemu_system(<system> <machine> [<option>...]): the board <machine>
+# of qemu-system-<system>, with the program as its kernel, which prints
+# and exits through semihosting (picolibc's --oslib=semihost).
+macro(quv_qemu_system system machine)
+  quv_emulator(qemu-system-${system} -M ${machine} ${ARGN} -nographic -monitor none -semihosting-config
+               enable=on,target=native -kernel)
+endmacro()
+
+# quv_simavr(<mcu> <frequency in Hz>): simavr's <mcu>; the program prints
+# on USART0, which simavr shows, and has no exit status.
+macro(quv_simavr mcu frequency)
+  quv_emulator(simavr -m ${mcu} -f ${frequency})
+endmacro()

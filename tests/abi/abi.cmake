@@ -22,8 +22,8 @@ elseif(NOT QUV_ABI_BASELINE STREQUAL "auto")
   set(quv_abi_checked ON)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # One name for each processor, however it is spelt: by the cross
-  # presets (QUV_SYSTEM_PROCESSOR) or by uname -m on a native host; any
-  # other processor goes by its own name.  Little-endian MIPS, which
+  # toolchain files (CMAKE_SYSTEM_PROCESSOR) or by uname -m on a native
+  # host; any other processor goes by its own name.  Little-endian MIPS, which
   # uname calls mips or mips64 too, adds el.  Both ARM EABIs (armhf,
   # armel) are arm: libabigail does not see the float ABI, and their
   # baselines are the same bytes.

@@ -74,6 +74,11 @@ endif()
 add_test(NAME lint.version COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/version.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(lint.version PROPERTIES LABELS lint ENVIRONMENT PYTHON=${Python3_EXECUTABLE})
 
+# The cross targets' presets are what cmake/presets/generate.py writes
+# from the table of cmake/presets/targets.txt.
+add_test(NAME lint.presets COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/presets/generate.py --check)
+set_tests_properties(lint.presets PROPERTIES LABELS lint)
+
 # No two tracked files share a name, apart from those that every folder
 # of a CMake project may have: a name says which file it is.
 add_test(
