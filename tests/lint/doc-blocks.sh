@@ -275,9 +275,9 @@ tarball)
 	(cd "$work/clone/dist" && sh -ex ../../tarball-again.sh)
 	tarball=$(ls "$work"/clone/dist/quv-*.tar.gz)
 	hash=$(sha256sum "$tarball" | cut -d ' ' -f 1)
-	# The reader's URL and hash in place of the page's dots.
+	# The reader's URL and hash in place of the page's dots and <version>.
 	block docs/packaging.md packaging-fetchcontent "$work/fetchcontent.cmake"
-	sed -e "s|URL https://[^ ]*/\(quv-[^ ]*\.tar\.gz\)|URL file://$work/clone/dist/\1|" \
+	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL file://$tarball|" \
 		-e "s|SHA256=\.\.\.|SHA256=$hash|" "$work/fetchcontent.cmake" >"$work/filled-in.cmake"
 	grep -q "URL file://" "$work/filled-in.cmake" && ! grep -q 'SHA256=\.\.\.' "$work/filled-in.cmake" ||
 		fail "docs/packaging.md's FetchContent lines have no https URL and SHA256=... to fill in"
