@@ -18,7 +18,8 @@ endif()
 if(NOT QUV_ABI_BASELINE)
   return()
 elseif(NOT QUV_ABI_BASELINE STREQUAL "auto")
-  set(quv_abi_file ${QUV_ABI_BASELINE})
+  # A relative path is the source tree's, as abi/x86_64.abi.
+  get_filename_component(quv_abi_file ${QUV_ABI_BASELINE} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR})
   set(quv_abi_checked ON)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # One name for each processor, however it is spelt: by the cross

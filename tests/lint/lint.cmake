@@ -6,6 +6,11 @@
 quv_find_program(QUV_CLANG_FORMAT clang-format clang-format -DQUV_LINT=OFF)
 quv_find_program(QUV_CLANG_TIDY clang-tidy clang-tidy -DQUV_LINT=OFF)
 quv_find_program(QUV_CPPCHECK cppcheck cppcheck -DQUV_LINT=OFF)
+# In a git checkout, the licence and file-name checks read what git
+# tracks: without git they could only skip, so its absence stops here.
+if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  quv_find_program(QUV_GIT git git -DQUV_LINT=OFF)
+endif()
 
 file(
   GLOB_RECURSE quv_sources CONFIGURE_DEPENDS
