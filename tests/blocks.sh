@@ -18,9 +18,10 @@
 #       by a caller that tests/blocks.txt lists, or marked as not run
 #       here, and every block that tests/blocks.txt lists exists
 #
-# A block's name, or its mark, is an HTML comment on the lines right
-# above its opening fence, among any other comments there:
-#   <!-- block: NAME -->           NAME is [a-z0-9-]+, one per page
+# A block's name follows its language on its opening fence, and a mark
+# is an HTML comment on the lines right above that fence, among any other
+# comments there:
+#   ```sh NAME                     NAME is [a-z0-9-]+, one per page
 #   <!-- not run: REASON -->       why nothing runs it here
 # tests/blocks.txt says, for each named block, which test or CI job runs
 # it and the file that extracts it by that name.  POSIX sh and awk only:
@@ -46,7 +47,7 @@ pages() {
 scan() {
 	# shellcheck disable=SC2046
 	(cd "$root" && awk -v mode="$1" -v want_page="${2:-}" -v want="${3:-}" '
-		FNR == 1 { fence = 0; note = 0; name = ""; mark = ""; marked = 0 }
+		FNR == 1 { fence = 0; note = 0; mark = ""; marked = 0 }
 		fence && /^ *```[ \t]*$/ { fence = 0; next }
 		fence {
 			line = $0
@@ -61,16 +62,21 @@ scan() {
 			match($0, /^ */)
 			indent = RLENGTH
 			pad = substr($0, 1, indent)
-			language = substr($0, indent + 4)
-			sub(/^[ \t]+/, "", language)
+			# The info string: the language, then the name of the block.
+			info = substr($0, indent + 4)
+			sub(/^[ \t]+/, "", info)
+			sub(/[ \t]+$/, "", info)
+			language = info
 			sub(/[ \t].*$/, "", language)
+			name = info
+			if (!sub(/^[^ \t]+[ \t]+/, "", name)) name = ""
 			fence = 1
 			if (mode == "list")
 				printf "%s\t%d\t%s\t%s\t%s\n", FILENAME, FNR, language == "" ? "-" : language,
 					name == "" ? "-" : name, !marked ? "-" : mark == "" ? "?" : mark
 			hit = mode == "extract" && FILENAME == want_page && name == want
 			if (hit) found++
-			name = ""; mark = ""; marked = 0
+			mark = ""; marked = 0
 			next
 		}
 		/^ *<!--/ {
@@ -78,11 +84,10 @@ scan() {
 			text = $0
 			sub(/^ *<!--[ \t]*/, "", text)
 			sub(/[ \t]*-->[ \t]*$/, "", text)
-			if (text ~ /^block:/) { sub(/^block:[ \t]*/, "", text); name = text }
-			else if (text ~ /^not run:/) { sub(/^not run:[ \t]*/, "", text); mark = text; marked = 1 }
+			if (text ~ /^not run:/) { sub(/^not run:[ \t]*/, "", text); mark = text; marked = 1 }
 			next
 		}
-		{ name = ""; mark = ""; marked = 0 }
+		{ mark = ""; marked = 0 }
 		END { if (mode == "extract" && (found != 1 || !printed)) exit 3 }
 	' $(pages))
 }
@@ -97,7 +102,7 @@ extract)
 	# (Not >/dev/stdout: where that is a file, it would be truncated.)
 	if [ $# -ge 5 ]; then scan extract "$page" "$name" >"$5"; else scan extract "$page" "$name"; fi || {
 		[ -z "${5:-}" ] || rm -f "$5"
-		echo "FAIL: $page has no block named '$name' (<!-- block: $name -->), or more than one, or it is empty" >&2
+		echo "FAIL: $page has no block named '$name' (a fence \`\`\`LANGUAGE $name), or more than one, or it is empty" >&2
 		exit 1
 	}
 	;;
@@ -128,7 +133,7 @@ check)
 			print where ": block " $4 " is named, but tests/blocks.txt lists no caller for it"; bad = 1
 		}
 		$3 != "-" && $4 == "-" && $5 == "-" {
-			print where ": this ```" $3 " block is neither run (<!-- block: NAME --> and a line in tests/blocks.txt) nor marked (<!-- not run: REASON -->)"
+			print where ": this ```" $3 " block is neither run (its name after the language, ```" $3 " NAME, and a line in tests/blocks.txt) nor marked (<!-- not run: REASON -->)"
 			bad = 1
 		}
 		END { exit bad }
