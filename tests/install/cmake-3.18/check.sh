@@ -12,7 +12,8 @@
 #      must be static (no NEEDED libquv: readelf, or $READELF), force no
 #      build type, install nothing, and the installed program must run
 #      with an empty environment.
-# Each program checks the six against RFC 1982's answers.  Scratch files
+# Each program is the consumers' (tests/install/consumer/consumer.c), which
+# checks the six against RFC 1982 and exits 1 on a mismatch.  Scratch files
 # go to $WORK_DIR (emptied first) or a temporary folder, removed after a
 # pass.  $CMAKE_GENERATOR, $CC and $CFLAGS are CMake's as ever.
 set -eu
