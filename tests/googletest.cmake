@@ -11,9 +11,11 @@ endif()
 function(quv_build_googletest)
   if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
     # WASI has no threads, and no dup() with which GoogleTest would
-    # capture a test's output; clang has no exceptions for it.
+    # capture a test's output; clang has no exceptions for it.  Its
+    # <signal.h>, which GoogleTest includes, is wasi-libc's emulation,
+    # which newer wasi-libc (Debian 13's) gives only when asked for.
     set(gtest_disable_pthreads ON)
-    add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0 GTEST_HAS_EXCEPTIONS=0)
+    add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0 GTEST_HAS_EXCEPTIONS=0 _WASI_EMULATED_SIGNAL)
   endif()
   set(BUILD_SHARED_LIBS OFF)
   set(BUILD_GMOCK OFF)
@@ -24,6 +26,7 @@ function(quv_build_googletest)
     # After GoogleTest's own -fexceptions.
     target_compile_options(gtest PRIVATE -fno-exceptions)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
+    set_property(TARGET gtest APPEND PROPERTY INTERFACE_LINK_LIBRARIES wasi-emulated-signal)
   endif()
 endfunction()
 
