@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The platforms that a Linux host can reach without their SDKs: programs
 # built with musl-gcc against this build (shared and static), Meson
-# projects that take quv in three ways, macOS and FreeBSD libraries built
+# projects that take quv in three ways, an autotools project, macOS and FreeBSD libraries built
 # and checked, a clang-cl DLL run under wine, and a microcontroller
 # user's own toolchain file.  On with QUV_PLATFORMS (the platforms
 # preset); this build must have QUV_BUILD_STATIC on too.
@@ -13,6 +13,9 @@ endif()
 quv_find_program(QUV_MUSL_GCC musl-gcc musl-tools -DQUV_PLATFORMS=OFF)
 quv_find_program(QUV_MESON meson meson -DQUV_PLATFORMS=OFF)
 quv_find_program(QUV_ARM_GCC arm-none-eabi-gcc gcc-arm-none-eabi -DQUV_PLATFORMS=OFF)
+quv_find_program(QUV_AUTORECONF autoreconf autoconf -DQUV_PLATFORMS=OFF)
+quv_find_program(QUV_AUTOMAKE automake automake -DQUV_PLATFORMS=OFF)
+quv_find_program(QUV_MAKE make make -DQUV_PLATFORMS=OFF)
 # LLVM's tools, of the LLVM of the clang installed: llvm-otool has no
 # unversioned name on Debian.
 include(${PROJECT_SOURCE_DIR}/cmake/QuvLLVM.cmake)
@@ -54,6 +57,12 @@ foreach(method pkg-config cmake subproject)
                    ${QUV_INSTALL_LIBDIR} ${quv_platforms}/meson-${method} ${CMAKE_READELF} ${CMAKE_COMMAND})
   list(APPEND quv_platform_tests platforms.meson_${method})
 endforeach()
+
+# autotools: docs/migrating.md's configure.ac, Makefile.am and configure
+# lines, against the install.
+add_test(NAME platforms.autotools COMMAND sh ${quv_tests_dir}/platforms/autotools.sh ${PROJECT_SOURCE_DIR} ${QUV_PREFIX}
+                                          ${QUV_INSTALL_LIBDIR} ${quv_platforms}/autotools)
+list(APPEND quv_platform_tests platforms.autotools)
 quv_prefix_fixture(${quv_platform_tests})
 
 # macOS, FreeBSD and clang-cl: the library built for each, and checked.
