@@ -38,8 +38,8 @@ option(QUV_BUILD_TESTS "Build the quv tests (with BUILD_TESTING, when quv is the
 
 # Groups of checks beyond the default suite, each needing tools of its own.
 option(QUV_CHECK_CODE_SHAPE "Check that each exported function compiles to a branch-free leaf" OFF)
-option(QUV_LINT "Add clang-format, clang-tidy, cppcheck, the manual page, REUSE and changelog checks as tests (clang-format, clang-tidy, cppcheck, mandoc, man, reuse, git)" OFF)
-option(QUV_PLATFORMS "Add the musl, Meson, macOS, FreeBSD, clang-cl and bare-metal toolchain checks as tests" OFF)
+option(QUV_LINT "Add clang-format, clang-tidy, cppcheck, the manual page, REUSE and changelog checks as tests (clang-format, clang-tidy, cppcheck, mandoc, man, reuse, git, python3)" OFF)
+option(QUV_PLATFORMS "Add the musl, Meson, autotools, macOS, FreeBSD, clang-cl, bare-metal and WASI toolchain, Arduino and C++11 checks as tests" OFF)
 option(QUV_MEMCHECK "Run the unit tests under valgrind memcheck as a test" OFF)
 option(QUV_CALLERS "Add the callers in Python, Rust, Free Pascal and Fortran as tests" OFF)
 set(QUV_ABI_BASELINE

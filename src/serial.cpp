@@ -9,10 +9,10 @@
 //
 // The calls from quv_serial_le to quv_serial_lt and from quv_serial_ge to
 // quv_serial_gt bind inside the library and inline, instead of going
-// through the PLT: a shared ELF library is built with
-// -fno-semantic-interposition (by GCC and Clang), Mach-O and Windows DLLs
-// bind them inside the library anyway, and in a static library they are
-// calls within one object.
+// through the PLT: a shared ELF library and a Windows DLL are built with
+// -fno-semantic-interposition (by GCC and Clang), Mach-O binds them inside
+// the library anyway, and in a static library they are calls within one
+// object.
 // Their results are combined with a bitwise or rather than ||: the callee
 // has no side effects, so the value is the same, and no data-dependent
 // branch is left in the code.

@@ -56,11 +56,12 @@ mkdir -p "$work"
 case $scene in
 building)
 	python=$1 man=$2
-	# A scratch copy: the tree's top-level entries, linked, but its build
-	# trees and git.
+	# A scratch copy: the tree's top-level entries, linked, but git and
+	# build/, the folder that the page's block builds in, which must be
+	# the copy's own.
 	mkdir "$work/tree"
 	for entry in "$source"/* "$source"/.[!.]*; do
-		case ${entry##*/} in build | out | .git) continue ;; esac
+		case ${entry##*/} in build | .git) continue ;; esac
 		[ -e "$entry" ] && ln -s "$entry" "$work/tree/"
 	done
 	block docs/building.md building-library-alone "$work/library-alone.sh"

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The platforms that a Linux host can reach without their SDKs: programs
 # built with musl-gcc against this build (shared and static), Meson
-# projects that take quv in three ways, an autotools project, macOS and FreeBSD libraries built
-# and checked, a clang-cl DLL run under wine, and a microcontroller
-# user's own toolchain file.  On with QUV_PLATFORMS (the platforms
-# preset); this build must have QUV_BUILD_STATIC on too.
+# projects that take quv in three ways, an autotools project, macOS and
+# FreeBSD libraries built and checked, a clang-cl DLL run under wine, a
+# microcontroller user's and a WASI user's own toolchain files, the
+# repository as an Arduino library, and the library as C++11.  On with
+# QUV_PLATFORMS (the platforms preset); this build must have
+# QUV_BUILD_STATIC on too.
 
 if(NOT TARGET quv_static)
   message(FATAL_ERROR "QUV_PLATFORMS needs a shared quv with QUV_BUILD_STATIC=ON")
