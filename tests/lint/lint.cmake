@@ -70,8 +70,8 @@ set_tests_properties(lint.reuse PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
 
 # The version names one tree: no changes under "Unreleased" while
 # version.h carries the newest release's number, the Arduino and
-# PlatformIO manifests carry that number, and the pages name no other
-# version of quv than it where they name this tree's.
+# PlatformIO manifests carry that number, and the pages' fields that name
+# this tree (file and package names, minimum versions) carry it too.
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_FOUND)
   quv_missing(python3 python3 -DQUV_LINT=OFF)

@@ -10,15 +10,16 @@
 # (library.properties, library.json) carry version.h's number.
 #
 # The pages (every *.md but CHANGELOG.md, docs/, examples/ and the manual
-# page) name no other quv than this tree's: a file name with quv and a
-# full version in it (libquv.so.1.3.0, quv-1.3.0.tar.gz, libquv1_1.3.0-1)
-# and the version given to source-tarball.sh carry version.h's number;
-# the library's major version (libquv.so.1, libquv-1.dll, libquv.1.dylib,
-# the package libquv1, compatibility version 1.0.0) is version.h's major;
-# a version asked of find_package or Meson is one this tree satisfies; a
-# worked QUV_VERSION_NUMBER ("10200 for 1.2.0") is the formula's, and a
-# quoted version string beside it is that example's; and the shlibs
-# minimum quoted (libquv1 (>= 1.1.0)) is packaging's QUV_ABI_MINIMUM.
+# page) write a placeholder (<version>) where a number is an example, and
+# this reads only the fields that must carry this tree's version: a file
+# or package name with quv and a full version in it (libquv.so.1.3.0,
+# quv-1.3.0.tar.gz, libquv1_1.3.0-1) and the version given to
+# source-tarball.sh carry version.h's number; the library's major version
+# in its names (libquv.so.1, libquv-1.dll, libquv.1.dylib, the package
+# libquv1, compatibility version 1.0.0) is version.h's major; a minimum
+# version asked of find_package, Meson or pkg-config (quv >= 1.2) is one
+# this tree satisfies; and the shlibs minimum quoted (libquv1 (>= 1.1.0))
+# is packaging's QUV_ABI_MINIMUM.
 set -eu
 source=$1
 fail() {
@@ -89,17 +90,11 @@ for page in "$source"/*.md "$source"/docs/*.md "$source"/examples/*.md "$source"
 			m = substr(line, RSTART + 22, RLENGTH - 22); if (m != major ".0.0") bad("compatibility version " m ", version.h major " major)
 		}
 		# What a user asks for: this version or an older one of its major.
-		if (match(line, /find_package\(quv [0-9][0-9.]*/) || match(line, /dependency\(.quv., version: .>=[0-9][0-9.]*/)) {
+		if (match(line, /find_package\(quv [0-9][0-9.]*/) || match(line, /dependency\(.quv., version: .>=[0-9][0-9.]*/) ||
+		    match(line, /(^|[^a-z_])quv >= ?[0-9][0-9.]*/)) {
 			asked = substr(line, RSTART, RLENGTH); sub(/.*[ =]/, "", asked); split(asked, a, ".")
 			if (a[1] != major || newer(asked ".0.0", version)) bad("asks for quv " asked ", which " version " does not satisfy")
 		}
-		# A worked number: the formula, and its string beside it.
-		if (match(line, /[0-9][0-9][0-9][0-9][0-9]+ for [0-9]+\.[0-9]+\.[0-9]+/)) {
-			split(substr(line, RSTART, RLENGTH), e, "[ .]")
-			if (e[1] + 0 != (e[3] * 100 + e[4]) * 100 + e[5]) bad(e[1] " is not QUV_VERSION_NUMBER for " e[3] "." e[4] "." e[5])
-			example = e[3] "." e[4] "." e[5]
-		}
-		if (each(line, "\"" full "\"")) for (j = 1; j <= found; j++) if (list[j] != "\"" example "\"" && list[j] != "\"" version "\"") bad("quotes " list[j] ", the worked example being " example)
 		if (minimum != "" && match(line, /libquv[0-9]+ \(>= [0-9.]+\)/)) {
 			m = substr(line, RSTART, RLENGTH); sub(/.*>= /, "", m); sub(/\)$/, "", m)
 			if (m != minimum) bad("the shlibs minimum is " minimum ", not " m)

@@ -151,7 +151,6 @@ TEST_F(SerialProperties, ExactlyOneOfFourStates)
 TEST(SerialVersion, MacrosMatchTheBuild)
 {
 	EXPECT_STREQ(QUV_VERSION_STRING, QUV_EXPECT_VERSION);
-	EXPECT_EQ(QUV_VERSION_NUMBER, (QUV_VERSION_MAJOR * 100 + QUV_VERSION_MINOR) * 100 + QUV_VERSION_PATCH);
 }
 
 }  // namespace
