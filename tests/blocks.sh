@@ -16,7 +16,10 @@
 #   blocks.sh check ROOT
 #       fails unless every block with a language is either named and run
 #       by a caller that tests/blocks.txt lists, or marked as not run
-#       here, and every block that tests/blocks.txt lists exists
+#       here, and every block that tests/blocks.txt lists exists and is
+#       named in the code of the file it lists, not in a comment: where
+#       that file extracts it, or the test's command line that hands its
+#       name to the script that does
 #
 # A block's name follows its language on its opening fence, and a mark
 # is an HTML comment on the lines right above that fence, among any other
@@ -154,8 +157,13 @@ check)
 		if [ ! -f "$root/$file" ]; then
 			echo "tests/blocks.txt: $file, which extracts $page's $name for $runner, does not exist" >&2
 			status=1
-		elif ! grep -Eq "(^|[^a-z0-9-])$name([^a-z0-9-]|\$)" "$root/$file"; then
-			echo "tests/blocks.txt: $file does not name $page's block $name, which $runner runs" >&2
+		elif ! awk -v name="$name" '
+			# A line of code, without its comment (# at the start of a
+			# word, in sh and CMake alike), names the block.
+			{ sub(/(^|[ \t])#.*/, "") }
+			$0 ~ "(^|[^a-z0-9-])" name "([^a-z0-9-]|$)" { found = 1 }
+			END { exit !found }' "$root/$file"; then
+			echo "tests/blocks.txt: $file does not name $page's block $name in its code (a comment does not run it), which $runner runs" >&2
 			status=1
 		fi
 	done <"$registry"

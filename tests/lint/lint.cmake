@@ -79,6 +79,16 @@ endif()
 add_test(NAME lint.version COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/version.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(lint.version PROPERTIES LABELS lint ENVIRONMENT PYTHON=${Python3_EXECUTABLE})
 
+# The pages name only what the tree has (tests/lint/pages.py): every QUV_
+# name a page gives, docs/building.md's options table as
+# cmake/QuvOptions.cmake declares them, and a ctest line that fails on
+# finding no test.
+foreach(check names options ctest)
+  add_test(NAME lint.pages_${check} COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pages.py ${check}
+                                            ${PROJECT_SOURCE_DIR})
+  set_tests_properties(lint.pages_${check} PROPERTIES LABELS lint)
+endforeach()
+
 # The cross targets' presets are what cmake/presets/generate.py writes
 # from the table of cmake/presets/targets.txt.
 add_test(NAME lint.presets COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/presets/generate.py --check)
