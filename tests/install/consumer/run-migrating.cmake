@@ -13,7 +13,9 @@
 #        through-lt  the macros through LT, the range macro
 #        lt-alone    the include, the macros through LT with the LT line
 #                    alone replaced by quv_serial_lt, the range macro
-#      The test passes with quv's macros; with the other two it must fail
+#        signed      the signed difference's four lines as LT, GT, LEQ
+#                    and GEQ, the range macro
+#      The test passes with quv's macros; with the others it must fail
 #      on the calls, and only those, that the page says answer otherwise
 #      half-way, for each of the pairs (both orders of two);
 #   2. the page's git grep (migrating-find-negations) in a git project
@@ -41,6 +43,7 @@ set(page docs/migrating.md)
 page_block(include ${page} migrating-include)
 page_block(macros_quv ${page} migrating-macros-quv)
 page_block(through_lt ${page} migrating-macros-through-lt)
+page_block(signed_difference ${page} migrating-signed-difference)
 page_block(range ${page} migrating-range)
 page_block(pkg_check_modules ${page} migrating-pkg-check-modules)
 page_block(halfway ${page} migrating-halfway-test)
@@ -52,6 +55,14 @@ string(REGEX REPLACE "^#define LT\\(a, b\\)[^\n]*" "#define LT(a, b)  quv_serial
 if(lt_alone STREQUAL through_lt)
   message(FATAL_ERROR "the macros through LT (migrating-macros-through-lt) do not start with LT's line")
 endif()
+# The signed difference's four lines, each the macro of the page's table.
+string(REGEX MATCHALL "[^\n]+" formulas "${signed_difference}")
+set(signed "#include <stdint.h>\n\n")
+set(names LT GT LEQ GEQ)
+foreach(macro formula IN ZIP_LISTS names formulas)
+  string(APPEND signed "#define ${macro}(a, b) (${formula})\n")
+endforeach()
+file(WRITE ${project}/signed/seq.h "${signed}\n${range}")
 file(WRITE ${project}/quv/seq.h "${include}\n${macros_quv}\n${range}")
 file(WRITE ${project}/through-lt/seq.h "#include <stdint.h>\n\n${through_lt}\n${range}")
 file(WRITE ${project}/lt-alone/seq.h "${include}\n${lt_alone}\n${range}")
@@ -60,7 +71,7 @@ file(WRITE ${project}/halfway.c "${halfway}")
 file(
   WRITE ${project}/CMakeLists.txt
   "cmake_minimum_required(VERSION 3.18)\nproject(client C)\nadd_executable(app app.c)\n${pkg_check_modules}\n"
-  "foreach(macros quv through-lt lt-alone)\n"
+  "foreach(macros quv through-lt lt-alone signed)\n"
   "  add_executable(halfway-\${macros} halfway.c)\n"
   "  target_include_directories(halfway-\${macros} PRIVATE \${CMAKE_CURRENT_SOURCE_DIR}/\${macros})\n"
   "  target_link_libraries(halfway-\${macros} PRIVATE PkgConfig::QUV)\n"
@@ -122,7 +133,8 @@ endif()
 set(fails_quv "")
 set(fails_through-lt GT LT)
 set(fails_lt-alone BETWEEN GEQ LEQ)
-foreach(macros quv through-lt lt-alone)
+set(fails_signed BETWEEN LEQ LT)
+foreach(macros quv through-lt lt-alone signed)
   run(halfway-${macros} out rc)
   set(want "")
   foreach(call ${fails_${macros}})
