@@ -47,6 +47,19 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUV_SANITIZE AND CMAKE_C_COMPILER_ID MATCHES
   quv_nested_test(install.examples ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-examples.cmake PREFIX)
 endif()
 
+# docs/migrating.md's lines for a client that swaps its own macros for
+# quv: its CMake project through pkg-config, the half-way test through
+# its macros, the git grep for negations; against the install.  (Native
+# builds, as the examples; a library directory inside the prefix, where
+# the page's CMAKE_PREFIX_PATH finds it.)
+if(NOT CMAKE_CROSSCOMPILING
+   AND NOT QUV_SANITIZE
+   AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang"
+   AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  quv_find_program(QUV_GIT git git -DBUILD_TESTING=OFF)
+  quv_nested_test(install.migrating ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-migrating.cmake PREFIX)
+endif()
+
 # The consumers written for CMake 3.18 (cmake-3.18/, which CI runs on
 # Debian 11 against the README's install in /usr/local): here against an
 # install of this build, and the source tree taken in by a parent that
