@@ -14,8 +14,9 @@
 # list, every entry stamped with the tree's time (source-date.sh), owned
 # by 0:0 with no names, its mode only whether it runs, in pax format with
 # no times but that one and no process id in its headers, and gzip -n.
-# The list names no folders and tar enters none (--no-recursion), so the
-# list's order is the archive's and --sort=name has nothing to sort.
+# The list names no folders and tar enters none (--no-recursion): the
+# archive's order is the sorted list's, and the recipe's --sort=name,
+# which orders what tar reads from a folder, has nothing to do here.
 # Needs GNU tar, gzip and date, and git in a checkout.
 set -eu
 source=$1 dir=$2 version=$3
