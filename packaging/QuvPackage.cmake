@@ -17,11 +17,8 @@
 # artefact of a release into <build>/dist: the Debian packages, the RPMs
 # (from a second build of the tree in Fedora's layout, with
 # QUV_PACKAGE_RPM), the source tarball and SHA256SUMS.  Every artefact is
-# stamped with the time of the release (packaging/QuvSourceDate.cmake), so
-# every build of one commit gives the same bytes.
-
-include(${CMAKE_CURRENT_LIST_DIR}/QuvSourceDate.cmake)
-quv_source_date_epoch(QUV_SOURCE_DATE_EPOCH)
+# stamped with the time of the release (packaging/source-date.sh), so
+# every build of one tree gives the same bytes.
 
 set(QUV_PACKAGE_RELEASE 1)
 # Where the RPMs put the libraries, as Fedora lays out a 64-bit system.
@@ -43,11 +40,6 @@ if(QUV_PACKAGE_RPM AND TARGET quv_static)
   list(APPEND CPACK_COMPONENTS_ALL quv_static)
 endif()
 set(CPACK_STRIP_FILES ON)
-# Read by cpack: it stamps what it writes with SOURCE_DATE_EPOCH from its
-# environment.
-set(QUV_CPACK_PROJECT_CONFIG ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
-file(WRITE ${QUV_CPACK_PROJECT_CONFIG} "set(ENV{SOURCE_DATE_EPOCH} ${QUV_SOURCE_DATE_EPOCH})\n")
-set(CPACK_PROJECT_CONFIG_FILE ${QUV_CPACK_PROJECT_CONFIG})
 
 # The description, in lines of fewer than 80 characters.
 string(
@@ -149,6 +141,21 @@ set(quv_rpm_changelog ${PROJECT_BINARY_DIR}/rpm/changelog)
 
 set(QUV_SOURCE_DATE_RFC2822 "")
 if(QUV_PACKAGE_DEBIAN OR QUV_PACKAGE_RPM)
+  # The time of the release, by the rule that the source tarball follows
+  # too.
+  execute_process(
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/source-date.sh ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE QUV_SOURCE_DATE_EPOCH
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "packaging/source-date.sh gives no time for this release (${status})")
+  endif()
+  # Read by cpack: it stamps what it writes with SOURCE_DATE_EPOCH from
+  # its environment.
+  set(QUV_CPACK_PROJECT_CONFIG ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+  file(WRITE ${QUV_CPACK_PROJECT_CONFIG} "set(ENV{SOURCE_DATE_EPOCH} ${QUV_SOURCE_DATE_EPOCH})\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${QUV_CPACK_PROJECT_CONFIG})
   # string(TIMESTAMP) reads SOURCE_DATE_EPOCH too.
   set(saved "$ENV{SOURCE_DATE_EPOCH}")
   set(ENV{SOURCE_DATE_EPOCH} ${QUV_SOURCE_DATE_EPOCH})

@@ -21,10 +21,12 @@
 #       what the page says of its code
 #   tarball SOURCE WORK
 #       docs/packaging.md's source tarball from a clone of SOURCE, made
-#       again from the unpacked tarball, and its FetchContent lines, with
-#       the tarball's file:// URL and hash filled in, in a project that
-#       builds and runs the README's C program (exit status 77 outside a
-#       git checkout)
+#       again from the unpacked tarball, twice, with a build tree in it
+#       before the second time (neither that nor the first time's tarball
+#       goes in), its links as git has them; and its FetchContent lines,
+#       with the tarball's file:// URL and hash filled in, in a project
+#       that builds and runs the README's C program (exit status 77
+#       outside a git checkout)
 set -eu
 scene=$1 source=$2 work=$3
 shift 3
@@ -275,6 +277,18 @@ tarball)
 	(cd "$work/clone" && sh -ex ../source-tarball.sh)
 	(cd "$work/clone/dist" && sh -ex ../../tarball-again.sh)
 	tarball=$(ls "$work"/clone/dist/quv-*.tar.gz)
+	tree=${tarball%.tar.gz}
+	mkdir -p "$tree/build/inside/CMakeFiles"
+	: >"$tree/build/inside/CMakeCache.txt"
+	echo "not a source" >"$tree/build/inside/object.o"
+	(cd "$work/clone/dist" && sh -ex ../../tarball-again.sh)
+	git -C "$work/clone" ls-files -s >"$work/index"
+	sed -n 's/^120000 [0-9a-f]* [0-9]*[[:space:]]//p' "$work/index" >"$work/links"
+	while IFS= read -r link; do
+		[ "$(readlink "$tree/$link")" = "$(readlink "$work/clone/$link")" ] ||
+			fail "the tarball's $link is not the link that git tracks"
+		echo "$link -> $(readlink "$tree/$link")"
+	done <"$work/links"
 	hash=$(sha256sum "$tarball" | cut -d ' ' -f 1)
 	# The reader's URL and hash in place of the page's dots and <version>.
 	block docs/packaging.md packaging-fetchcontent "$work/fetchcontent.cmake"

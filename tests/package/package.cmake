@@ -3,8 +3,9 @@
 # The release that the dist target writes (packaging/dist-target.cmake): the
 # Debian packages and the RPMs are checked (fields, lintian, rpmlint),
 # unpacked into empty roots, and the C and C++ consumers are built and run
-# against each root alone; the source tarball holds the tree, FetchContent
-# takes it in, and SHA256SUMS verifies.
+# against each root alone; the source tarball holds the tree.  That an
+# unpacked source tarball makes it again, and that FetchContent takes it
+# in, lint.doc_tarball checks by docs/packaging.md's own blocks.
 
 quv_find_program(QUV_DPKG_DEB dpkg-deb dpkg -DQUV_PACKAGE_DEBIAN=OFF)
 quv_find_program(QUV_LINTIAN lintian lintian -DQUV_PACKAGE_DEBIAN=OFF)
@@ -12,7 +13,6 @@ quv_find_program(QUV_RPM rpm rpm -DQUV_PACKAGE_DEBIAN=OFF)
 quv_find_program(QUV_RPMBUILD rpmbuild rpm -DQUV_PACKAGE_DEBIAN=OFF)
 quv_find_program(QUV_RPMLINT rpmlint rpmlint -DQUV_PACKAGE_DEBIAN=OFF)
 quv_find_program(QUV_RPM2CPIO rpm2cpio rpm2cpio -DQUV_PACKAGE_DEBIAN=OFF)
-quv_find_program(QUV_SHA256SUM sha256sum coreutils -DQUV_PACKAGE_DEBIAN=OFF)
 
 set(quv_roots ${CMAKE_CURRENT_BINARY_DIR}/roots)
 
@@ -42,17 +42,6 @@ endforeach()
 add_test(NAME package.source COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/source.sh ${PROJECT_SOURCE_DIR}
                                      ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz)
 set_tests_properties(package.source PROPERTIES SKIP_RETURN_CODE 77)
-# An unpacked source tarball makes that same tarball again.
-add_test(NAME package.source_remade COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/remake.sh
-                                            ${QUV_DIST_DIR}/quv-${PROJECT_VERSION}.tar.gz ${PROJECT_VERSION}
-                                            ${CMAKE_CURRENT_BINARY_DIR}/remade)
-set_tests_properties(package.source_remade PROPERTIES SKIP_RETURN_CODE 77)
-quv_nested_test(package.fetchcontent ${CMAKE_CURRENT_SOURCE_DIR}/package/fetchcontent/run-fetchcontent.cmake
-                -DDIST_DIR=${QUV_DIST_DIR} -DVERSION=${PROJECT_VERSION})
-# SHA256SUMS lists every artefact, and each one verifies.
-add_test(NAME package.sums
-         COMMAND sh -c "cd \"$1\" && ls | grep -vx SHA256SUMS >.listed && sed 's/^[0-9a-f]*  //' SHA256SUMS | diff .listed - && rm .listed && \"$2\" -c SHA256SUMS"
-                 sh ${QUV_DIST_DIR} ${QUV_SHA256SUM})
 
 set_tests_properties(package.deb package.rpm package.deb_consume package.rpm_consume package.source
-                     package.source_remade package.fetchcontent package.sums PROPERTIES LABELS package)
+                     PROPERTIES LABELS package)

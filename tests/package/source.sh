@@ -12,8 +12,11 @@ git -C "$source" rev-parse --show-toplevel 2>/dev/null | grep -qx "$(cd "$source
 }
 lists=$(mktemp -d)
 trap 'rm -rf "$lists"' EXIT
-tar -tzf "$tarball" | sed -n 's,^[^/]*/,,p' | grep -v '/$' | grep -v '^$' | sort >"$lists/released"
-git -C "$source" ls-files | sort >"$lists/committed"
+# The tarball names files and links alone, no folders.
+tar -tzf "$tarball" >"$lists/entries"
+sed -n 's,^[^/]*/,,p' "$lists/entries" | LC_ALL=C sort >"$lists/released"
+git -C "$source" ls-files >"$lists/tracked"
+LC_ALL=C sort "$lists/tracked" >"$lists/committed"
 diff -u "$lists/committed" "$lists/released" || {
 	echo "FAIL: the tarball and the committed tree differ" >&2
 	exit 1
