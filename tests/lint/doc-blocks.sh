@@ -50,7 +50,7 @@ app_project() {
 	cat "$1/CMakeLists.txt"
 	cmake -S "$1" -B "$1/build"
 	cmake --build "$1/build"
-	"$1/build/app" | grep -x newer || fail "the README's C program, built by the lines above"
+	out=$("$1/build/app") && [ "$out" = newer ] || fail "the README's C program, built by the lines above"
 }
 rm -rf "$work"
 mkdir -p "$work"
@@ -88,7 +88,8 @@ building)
 	block docs/migrating.md migrating-pkg-config "$work/pkg-config.sh"
 	mkdir "$work/app"
 	block README.md readme-use-c "$work/app/app.c"
-	(cd "$work/app" && sh -ex ../pkg-config.sh && ./app) | grep -x newer || fail "docs/migrating.md's pkg-config line"
+	out=$(cd "$work/app" && sh -ex ../pkg-config.sh && ./app) && [ "$out" = newer ] ||
+		fail "docs/migrating.md's pkg-config line"
 	block README.md readme-use-cmake "$work/use-cmake.cmake"
 	app_project "$work/app-cmake" "$work/use-cmake.cmake"
 	# ctypes loads the library by its SONAME, through LD_LIBRARY_PATH.
