@@ -92,8 +92,13 @@ install(FILES ${PROJECT_BINARY_DIR}/quvConfig.cmake ${PROJECT_BINARY_DIR}/quvCon
 
 # quv.pc names absolute directories, as distributions expect: from /usr
 # it gives -lquv alone, for pkg-config leaves the system's own directories
-# out.  It is written as it is installed, with the prefix of that install,
-# so that cmake --install --prefix and CPack get their own.
+# out.  (A prefix taken from ${pcfiledir} would keep them in.)  So it is
+# written as it is installed, with the prefix of that install, so that
+# cmake --install --prefix and CPack get their own: configured from a
+# template of this build straight into its place (under DESTDIR, where one
+# is given), with the template's mode, 0644, and named in the install
+# manifest as file(INSTALL) names what it installs.  Nothing of the
+# install is written into the build tree.
 set(QUV_PC_PREFIX "@QUV_PC_PREFIX@")
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${QUV_INSTALL_${dir}}")
@@ -109,19 +114,30 @@ set(QUV_PC_CFLAGS_PRIVATE "-DQUV_STATIC")
 foreach(dir LIBDIR INCLUDEDIR)
   string(REPLACE " " "\\ " QUV_PC_${dir} "${QUV_PC_${dir}}")
 endforeach()
+# The template is 0644 whatever the source file's mode (a checkout made
+# with umask 002 has 0664), for configure_file gives its output its
+# input's mode, and CMake 3.18's configure_file cannot be told another.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${PROJECT_BINARY_DIR}/CMakeFiles/quv-pc/quv.pc.in @ONLY)
+file(COPY ${PROJECT_BINARY_DIR}/CMakeFiles/quv-pc/quv.pc.in DESTINATION ${PROJECT_BINARY_DIR}/pkgconfig
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(quv_pc_template ${PROJECT_BINARY_DIR}/pkgconfig/quv.pc.in)
-configure_file(${PROJECT_SOURCE_DIR}/cmake/quv.pc.in ${quv_pc_template} @ONLY)
 if(IS_ABSOLUTE "${QUV_INSTALL_LIBDIR}")
   set(quv_pc_destination "${QUV_INSTALL_LIBDIR}/pkgconfig")
 else()
   set(quv_pc_destination "\${CMAKE_INSTALL_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig")
 endif()
+# DESTDIR goes before the destination as file(INSTALL) puts it, a Windows
+# drive letter left out.
 install(
   CODE "string(REPLACE \" \" \"\\\\ \" QUV_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-string(MD5 quv_pc_key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-set(quv_pc_file \"${PROJECT_BINARY_DIR}/pkgconfig/\${quv_pc_key}/quv.pc\")
+set(quv_pc_file \"${quv_pc_destination}/quv.pc\")
+if(NOT \"\$ENV{DESTDIR}\" STREQUAL \"\")
+  string(REGEX REPLACE \"^[A-Za-z]:\" \"\" quv_pc_file \"\${quv_pc_file}\")
+  set(quv_pc_file \"\$ENV{DESTDIR}\${quv_pc_file}\")
+endif()
+message(STATUS \"Installing: \${quv_pc_file}\")
 configure_file(\"${quv_pc_template}\" \"\${quv_pc_file}\" @ONLY)
-file(INSTALL DESTINATION \"${quv_pc_destination}\" TYPE FILE FILES \"\${quv_pc_file}\")"
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${quv_pc_file}\")"
   COMPONENT quv_development)
 
 # The licence and the changelog; packages have their own layout for these

@@ -44,7 +44,7 @@ option(QUV_MEMCHECK "Run the unit tests under valgrind memcheck as a test" OFF)
 option(QUV_CALLERS "Add the callers in Python, Rust, Free Pascal and Fortran as tests" OFF)
 set(QUV_ABI_BASELINE
     ""
-    CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/<processor>.abi; empty: not checked)")
+    CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/lp64.abi or abi/ilp32.abi, by the data model; empty: not checked)")
 
 # How the tests run and what they expect of the target.
 set(QUV_SWEEP

@@ -10,8 +10,9 @@ the Debian packages of the target's toolchain file (its
 set(QUV_PACKAGES ...)) and those the line adds.
 
 With --check, nothing is written: it fails, showing the difference,
-while a committed file is not what it would write (the lint.presets
-test).
+while a committed file is not what it would write, or while a test
+preset of any presets file here does not fail on finding no test
+(noTestsAction "error", its own or inherited; the lint.presets test).
 """
 import difflib
 import json
@@ -112,6 +113,30 @@ def text(data):
     return "{\n" + ",\n".join(members) + "\n}\n"
 
 
+def silent_test_presets():
+    """The test presets of every file here whose ctest passes on finding no test."""
+    found = {}
+    for path in sorted(HERE.glob("*.json")):
+        for preset in json.loads(path.read_text()).get("testPresets", []):
+            found[preset["name"]] = (path.name, preset)
+
+    def action(name, seen=()):
+        if name not in found or name in seen:
+            return None
+        preset = found[name][1]
+        own = preset.get("execution", {}).get("noTestsAction")
+        if own:
+            return own
+        parents = preset.get("inherits", [])
+        for parent in [parents] if isinstance(parents, str) else parents:
+            inherited = action(parent, seen + (name,))
+            if inherited:
+                return inherited
+        return None
+
+    return [f"{file}: {name}" for name, (file, _) in found.items() if action(name) != "error"]
+
+
 def main():
     check = sys.argv[1:] == ["--check"]
     if sys.argv[1:] not in ([], ["--check"]):
@@ -133,7 +158,10 @@ def main():
             print(f"wrote cmake/presets/{name}")
     if stale:
         print("the presets are not those of targets.txt: python3 cmake/presets/generate.py writes them")
-    return 1 if stale else 0
+    silent = silent_test_presets() if check else []
+    for where in silent:
+        print(f"{where}: the test preset passes on finding no test: give it, or a base, \"noTestsAction\": \"error\"")
+    return 1 if stale or silent else 0
 
 
 if __name__ == "__main__":

@@ -63,16 +63,17 @@ endif()
 # The consumers written for CMake 3.18 (cmake-3.18/, which CI runs on
 # Debian 11 against the README's install in /usr/local): here against an
 # install of this build, and the source tree taken in by a parent that
-# sets nothing of quv's.  check.sh reads ELF dynamic sections.  Not with
-# a library directory outside the prefix (Fedora's absolute /usr/lib64),
-# where a consumer does not look for the prefix's package.
+# sets nothing of quv's.  check.sh reads ELF dynamic sections, and is
+# told the library directory, as the consumers are.  Not with a library
+# directory outside the prefix (a Nix output of its own), where the
+# scratch prefix does not hold the package.
 if(QUV_BINARY_FORMAT STREQUAL "ELF"
    AND CMAKE_READELF
    AND NOT CMAKE_CROSSCOMPILING
    AND NOT QUV_SANITIZE
-   AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+   AND NOT IS_ABSOLUTE "${QUV_INSTALL_LIBDIR}")
   add_test(NAME install.cmake_3_18 COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install/cmake-3.18/check.sh
-                                           ${PROJECT_SOURCE_DIR} ${QUV_PREFIX})
+                                           ${PROJECT_SOURCE_DIR} ${QUV_PREFIX} ${QUV_INSTALL_LIBDIR})
   set_tests_properties(
     install.cmake_3_18
     PROPERTIES LABELS install ENVIRONMENT

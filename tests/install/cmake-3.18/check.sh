@@ -1,11 +1,13 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# check.sh QUV_SOURCE_DIR [PREFIX]: the consumers of quv written for
-# CMake 3.18 (Debian 11), with the cmake on the PATH (or $CMAKE):
+# check.sh QUV_SOURCE_DIR [PREFIX [LIBDIR]]: the consumers of quv written
+# for CMake 3.18 (Debian 11), with the cmake on the PATH (or $CMAKE):
 #   1. find-package/ against the quv installed in PREFIX (default
-#      /usr/local, where the README's Install block puts it): built and
-#      run; where PREFIX holds libquv.so.1, the program needs it;
+#      /usr/local, where the README's Install block puts it), with its
+#      library directory LIBDIR under PREFIX (default: lib or
+#      lib/<triple>, which CMake searches): built and run; where PREFIX
+#      holds libquv.so.1, the program needs it;
 #   2. subdirectory/, which takes the quv source tree in, once with
 #      add_subdirectory and once with FetchContent: configured with
 #      nothing of quv's set, built, installed into a scratch prefix.  quv
@@ -17,12 +19,13 @@
 # go to $WORK_DIR (emptied first) or a temporary folder, removed after a
 # pass.  $CMAKE_GENERATOR, $CC and $CFLAGS are CMake's as ever.
 set -eu
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-	echo "usage: $0 QUV_SOURCE_DIR [PREFIX]" >&2
+if [ $# -lt 1 ] || [ $# -gt 3 ]; then
+	echo "usage: $0 QUV_SOURCE_DIR [PREFIX [LIBDIR]]" >&2
 	exit 2
 fi
 source_dir=$(cd "$1" && pwd)
 prefix=${2:-/usr/local}
+libdir=${3:-lib}
 here=$(cd "$(dirname "$0")" && pwd)
 cmake=${CMAKE:-cmake}
 readelf=${READELF:-readelf}
@@ -59,7 +62,13 @@ cached() {
 
 echo "::: find-package: find_package(quv) in $prefix"
 build=$work/find-package
-"$cmake" -S "$here/find-package" -B "$build" "-DCMAKE_PREFIX_PATH=$prefix"
+# A library directory that CMake does not search (lib64, which Debian's
+# CMake leaves out) is named, as the other install tests name it.
+case $libdir in
+lib | lib/*) find="-DCMAKE_PREFIX_PATH=$prefix" ;;
+*) find="-Dquv_DIR=$prefix/$libdir/cmake/quv" ;;
+esac
+"$cmake" -S "$here/find-package" -B "$build" "$find"
 case $(cached "$build" quv_DIR) in
 "$prefix"/*) ;;
 *) fail "find_package found quv in '$(cached "$build" quv_DIR)', not in $prefix" ;;
@@ -67,7 +76,7 @@ esac
 "$cmake" --build "$build" --config Release
 program=$(find "$build" -type f -name quv_find_package_318 | head -n 1)
 [ -n "$program" ] || fail "no quv_find_package_318 in $build"
-if ls "$prefix"/lib/libquv.so.1 "$prefix"/lib/*/libquv.so.1 >/dev/null 2>&1; then
+if ls "$prefix/$libdir"/libquv.so.1 "$prefix"/lib/*/libquv.so.1 >/dev/null 2>&1; then
 	needed=$(needs "$program")
 	[ "$needed" = libquv.so.1 ] || fail "$program does not link libquv.so.1 from $prefix"
 fi

@@ -5,11 +5,12 @@
 # prefix /usr into WORK with DESTDIR, as a package build does, and require
 # quv.pc to give no more than a library in /usr needs: -lquv alone where
 # LIBDIR is one of pkg-config's system directories, since it leaves those
-# out, and -L/usr/LIBDIR before it where not.
+# out, and -L/usr/LIBDIR before it where not.  The install must write
+# nothing into BUILD but its manifest.
 set -eu
 cmake=$1 build=$2 work=$3 pkg_config=$4 libdir=$5
 rm -rf "$work"
-DESTDIR=$work "$cmake" --install "$build" --prefix /usr >/dev/null
+DESTDIR=$work sh "$(dirname "$0")/../install-only.sh" "$build" "$cmake" --install "$build" --prefix /usr >/dev/null
 case $libdir in
 /*) dir=$libdir ;;
 *) dir=/usr/$libdir ;;
