@@ -8,8 +8,9 @@
 #
 #   building SOURCE WORK PYTHON MAN
 #       docs/building.md's library alone, configured, built and installed
-#       in a scratch copy of SOURCE (with DESTDIR, not into the system);
-#       then installed with --prefix $HOME/.local, HOME being WORK/home,
+#       in a scratch copy of SOURCE (as a root shell runs it, with
+#       DESTDIR, not into the system); then installed with --prefix
+#       $HOME/.local, HOME being a fresh folder,
 #       and the page's exports for it, after which pkg-config, the
 #       README's C program by docs/migrating.md's pkg-config line and by
 #       the README's CMake lines, docs/languages.md's Python declaration
@@ -34,6 +35,11 @@ fail() {
 }
 block() {
 	sh "$source/tests/blocks.sh" extract "$source" "$@"
+}
+# block_root PAGE NAME FILE: the block as a root shell runs it, without
+# sudo: it installs into a DESTDIR of its own here, not the system.
+block_root() {
+	sh "$source/tests/blocks.sh" extract-root "$source" "$@"
 }
 # app_project DIR LINES: the smallest CMake project that builds app.c,
 # the README's C program, with the CMake lines in the file LINES, which
@@ -60,10 +66,13 @@ building)
 	# trees and git.
 	mkdir "$work/tree"
 	for entry in "$source"/* "$source"/.[!.]*; do
-		case ${entry##*/} in build | out | .git) continue ;; esac
+		case ${entry##*/} in build | _build | out | .git) continue ;; esac
 		[ -e "$entry" ] && ln -s "$entry" "$work/tree/"
 	done
-	block docs/building.md building-library-alone "$work/library-alone.sh"
+	block_root docs/building.md building-library-alone "$work/library-alone.sh"
+	# The folder it builds in, which the install below takes again.
+	build=$(sed -n 's/^cmake -S \. -B \([^ ]*\) .*/\1/p' "$work/library-alone.sh")
+	[ -n "$build" ] || fail "docs/building.md's library alone has no 'cmake -S . -B FOLDER'"
 	(cd "$work/tree" && DESTDIR=$work/dest sh -ex ../library-alone.sh)
 	[ -f "$work/dest/usr/local/include/quv/serial.h" ] || fail "the library alone installed no quv/serial.h"
 	found=
@@ -73,11 +82,14 @@ building)
 	[ -n "$found" ] || fail "the library alone installed no libquv.so.1"
 
 	# The page's own words: an install with --prefix $HOME/.local, then
-	# its exports, which tell the tools where it is.
-	HOME=$work/home
+	# its exports, which tell the tools where it is.  The home folder is
+	# a fresh one outside the build tree, whose path may hold a space, as
+	# a checkout's may, where a home folder's does not (the page's plain
+	# $(pkg-config ...) would split it).
+	HOME=$(mktemp -d)
 	export HOME
-	mkdir "$HOME"
-	(cd "$work/tree" && cmake --install build --prefix "$HOME/.local")
+	trap 'rm -rf "$HOME"' EXIT
+	(cd "$work/tree" && cmake --install "$build" --prefix "$HOME/.local")
 	block docs/building.md building-home-prefix "$work/home-prefix.sh"
 	cat "$work/home-prefix.sh"
 	. "$work/home-prefix.sh"
@@ -277,7 +289,10 @@ tarball)
 	hash=$(sha256sum "$tarball" | cut -d ' ' -f 1)
 	# The reader's URL and hash in place of the page's dots and <version>.
 	block docs/packaging.md packaging-fetchcontent "$work/fetchcontent.cmake"
-	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL file://$tarball|" \
+	# (A file:// URL, with any space in the path as %20: CMake reads a URL
+	# with a space as a list of two.)
+	url=file://$(printf '%s' "$tarball" | sed 's/ /%20/g')
+	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL $url|" \
 		-e "s|SHA256=\.\.\.|SHA256=$hash|" "$work/fetchcontent.cmake" >"$work/filled-in.cmake"
 	grep -q "URL file://" "$work/filled-in.cmake" && ! grep -q 'SHA256=\.\.\.' "$work/filled-in.cmake" ||
 		fail "docs/packaging.md's FetchContent lines have no https URL and SHA256=... to fill in"
