@@ -289,12 +289,11 @@ tarball)
 	hash=$(sha256sum "$tarball" | cut -d ' ' -f 1)
 	# The reader's URL and hash in place of the page's dots and <version>.
 	block docs/packaging.md packaging-fetchcontent "$work/fetchcontent.cmake"
-	# (A file:// URL, with any space in the path as %20: CMake reads a URL
-	# with a space as a list of two.)
-	url=file://$(printf '%s' "$tarball" | sed 's/ /%20/g')
-	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL $url|" \
+	# (Quoted, for a path with a space, which would make it a list of two;
+	# CMake takes a file:// URL's path as it is, not %-decoded.)
+	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL \"file://$tarball\"|" \
 		-e "s|SHA256=\.\.\.|SHA256=$hash|" "$work/fetchcontent.cmake" >"$work/filled-in.cmake"
-	grep -q "URL file://" "$work/filled-in.cmake" && ! grep -q 'SHA256=\.\.\.' "$work/filled-in.cmake" ||
+	grep -q "URL \"file://" "$work/filled-in.cmake" && ! grep -q 'SHA256=\.\.\.' "$work/filled-in.cmake" ||
 		fail "docs/packaging.md's FetchContent lines have no https URL and SHA256=... to fill in"
 	app_project "$work/app" "$work/filled-in.cmake"
 	;;
