@@ -4,7 +4,8 @@
 # doc-blocks.sh SCENE SOURCE WORK ...: blocks of the pages that nothing
 # else runs, taken by their names (tests/blocks.sh) and run in WORK as
 # their readers run them.  New CMake projects use CMAKE_GENERATOR, the
-# generator of this build, as CI's roots have no make.
+# single-config generator of this build (lint.cmake), as CI's roots have
+# no make.
 #
 #   building SOURCE WORK PYTHON MAN
 #       docs/building.md's library alone, configured, built and installed
