@@ -13,6 +13,13 @@
 #       the block NAME of PAGE, without its fences and its list
 #       indentation, on standard output or into FILE; fails, saying so,
 #       when PAGE has no such block, or it is empty
+#   blocks.sh extract-root ROOT PAGE NAME [FILE]
+#       the same, as a root shell runs it, which the README says of its
+#       blocks: with the word sudo dropped where a command starts
+#   blocks.sh ci ROOT JOB
+#       the blocks that CI's job JOB runs (tests/blocks.txt's lines for
+#       ci:JOB), in their order there, one a line: page, name and how,
+#       tab separated
 #   blocks.sh check ROOT
 #       fails unless every block with a language is either named and run
 #       by a caller that tests/blocks.txt lists, or marked as not run
@@ -32,7 +39,7 @@
 set -eu
 
 usage() {
-	echo "usage: blocks.sh list ROOT | extract ROOT PAGE NAME [FILE] | check ROOT" >&2
+	echo "usage: blocks.sh list ROOT | extract|extract-root ROOT PAGE NAME [FILE] | ci ROOT JOB | check ROOT" >&2
 	exit 2
 }
 [ $# -ge 2 ] || usage
@@ -99,15 +106,28 @@ case $command in
 list)
 	scan list
 	;;
-extract)
+extract | extract-root)
 	[ $# -ge 4 ] || usage
 	page=$3 name=$4
-	# (Not >/dev/stdout: where that is a file, it would be truncated.)
-	if [ $# -ge 5 ]; then scan extract "$page" "$name" >"$5"; else scan extract "$page" "$name"; fi || {
-		[ -z "${5:-}" ] || rm -f "$5"
+	text=$(scan extract "$page" "$name") || {
 		echo "FAIL: $page has no block named '$name' (a fence \`\`\`LANGUAGE $name), or more than one, or it is empty" >&2
 		exit 1
 	}
+	# A root shell has no need of sudo, and a container may have none.
+	[ "$command" = extract ] || text=$(printf '%s\n' "$text" | sed -e 's/^sudo //' -e 's/\([;&|(]\) *sudo /\1 /g')
+	if [ $# -ge 5 ]; then printf '%s\n' "$text" >"$5"; else printf '%s\n' "$text"; fi
+	;;
+ci)
+	[ $# -ge 3 ] || usage
+	# The registry's lines for ci:JOB, in order: page, name, how.
+	awk -v runner="ci:$3" '
+		/^[ \t]*(#|$)/ { next }
+		$3 == runner {
+			how = $0
+			sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+[^ \t]+[ \t]+/, "", how)
+			printf "%s\t%s\t%s\n", $1, $2, how
+		}
+	' "$root/tests/blocks.txt"
 	;;
 check)
 	registry=$root/tests/blocks.txt
@@ -145,8 +165,26 @@ check)
 	# extracts it names it.
 	while read -r page name runner file rest; do
 		case $page in '' | '#'*) continue ;; esac
+		# A CI job's line says how the job runs the block (HOW and its
+		# words), and the job's script reads it with "blocks.sh ci".
+		case $runner in
+		ci:run | ci:newcomer | ci:platforms-page) script=.ci/${runner#ci:} ;;
+		ci:*) script=.ci/job ;;
+		*) script= ;;
+		esac
+		if [ -n "$script" ]; then
+			[ -n "$file" ] || {
+				echo "tests/blocks.txt: '$page $name $runner' says not how $runner runs it" >&2
+				status=1
+			}
+			grep -q 'blocks\.sh ci ' "$root/$script" || {
+				echo "tests/blocks.txt: $script, which runs $runner, does not read its blocks by 'blocks.sh ci'" >&2
+				status=1
+			}
+			rest= file=$script
+		fi
 		[ -n "$file" ] && [ -z "$rest" ] || {
-			echo "tests/blocks.txt: '$page $name $runner $file $rest' is not PAGE NAME TEST-OR-JOB FILE" >&2
+			echo "tests/blocks.txt: '$page $name $runner $file $rest' is not PAGE NAME TEST FILE or PAGE NAME ci:JOB HOW..." >&2
 			status=1
 			continue
 		}
@@ -157,7 +195,7 @@ check)
 		if [ ! -f "$root/$file" ]; then
 			echo "tests/blocks.txt: $file, which extracts $page's $name for $runner, does not exist" >&2
 			status=1
-		elif ! awk -v name="$name" '
+		elif [ -z "$script" ] && ! awk -v name="$name" '
 			# A line of code, without its comment (# at the start of a
 			# word, in sh and CMake alike), names the block.
 			{ sub(/(^|[ \t])#.*/, "") }

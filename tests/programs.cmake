@@ -37,7 +37,7 @@ function(quv_report_missing_programs)
   list(REMOVE_DUPLICATES packages)
   list(JOIN packages " " packages)
   message(FATAL_ERROR "The checks that are on need programs that are not installed:\n${lines}"
-                      "On Debian: apt-get install ${packages}\n"
+                      "On Debian: sudo apt-get install ${packages}\n"
                       "-DBUILD_TESTING=OFF builds the library alone, with no checks.")
 endfunction()
 

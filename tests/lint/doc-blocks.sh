@@ -4,12 +4,14 @@
 # doc-blocks.sh SCENE SOURCE WORK ...: blocks of the pages that nothing
 # else runs, taken by their names (tests/blocks.sh) and run in WORK as
 # their readers run them.  New CMake projects use CMAKE_GENERATOR, the
-# generator of this build, as CI's roots have no make.
+# single-config generator of this build (lint.cmake), as CI's roots have
+# no make.
 #
 #   building SOURCE WORK PYTHON MAN
 #       docs/building.md's library alone, configured, built and installed
-#       in a scratch copy of SOURCE (with DESTDIR, not into the system);
-#       then installed with --prefix $HOME/.local, HOME being WORK/home,
+#       in a scratch copy of SOURCE (as a root shell runs it, with
+#       DESTDIR, not into the system); then installed with --prefix
+#       $HOME/.local, HOME being a fresh folder,
 #       and the page's exports for it, after which pkg-config, the
 #       README's C program by docs/migrating.md's pkg-config line and by
 #       the README's CMake lines, docs/languages.md's Python declaration
@@ -37,6 +39,11 @@ fail() {
 block() {
 	sh "$source/tests/blocks.sh" extract "$source" "$@"
 }
+# block_root PAGE NAME FILE: the block as a root shell runs it, without
+# sudo: it installs into a DESTDIR of its own here, not the system.
+block_root() {
+	sh "$source/tests/blocks.sh" extract-root "$source" "$@"
+}
 # app_project DIR LINES: the smallest CMake project that builds app.c,
 # the README's C program, with the CMake lines in the file LINES, which
 # take quv in; built and run.
@@ -59,14 +66,17 @@ case $scene in
 building)
 	python=$1 man=$2
 	# A scratch copy: the tree's top-level entries, linked, but git and
-	# build/, the folder that the page's block builds in, which must be
-	# the copy's own.
+	# the build folders (build/, _build/), the page's block's among them,
+	# which must be the copy's own.
 	mkdir "$work/tree"
 	for entry in "$source"/* "$source"/.[!.]*; do
-		case ${entry##*/} in build | .git) continue ;; esac
+		case ${entry##*/} in build | _build | .git) continue ;; esac
 		[ -e "$entry" ] && ln -s "$entry" "$work/tree/"
 	done
-	block docs/building.md building-library-alone "$work/library-alone.sh"
+	block_root docs/building.md building-library-alone "$work/library-alone.sh"
+	# The folder it builds in, which the install below takes again.
+	build=$(sed -n 's/^cmake -S \. -B \([^ ]*\) .*/\1/p' "$work/library-alone.sh")
+	[ -n "$build" ] || fail "docs/building.md's library alone has no 'cmake -S . -B FOLDER'"
 	(cd "$work/tree" && DESTDIR=$work/dest sh -ex ../library-alone.sh)
 	[ -f "$work/dest/usr/local/include/quv/serial.h" ] || fail "the library alone installed no quv/serial.h"
 	found=
@@ -76,11 +86,14 @@ building)
 	[ -n "$found" ] || fail "the library alone installed no libquv.so.1"
 
 	# The page's own words: an install with --prefix $HOME/.local, then
-	# its exports, which tell the tools where it is.
-	HOME=$work/home
+	# its exports, which tell the tools where it is.  The home folder is
+	# a fresh one outside the build tree, whose path may hold a space, as
+	# a checkout's may, where a home folder's does not (the page's plain
+	# $(pkg-config ...) would split it).
+	HOME=$(mktemp -d)
 	export HOME
-	mkdir "$HOME"
-	(cd "$work/tree" && cmake --install build --prefix "$HOME/.local")
+	trap 'rm -rf "$HOME"' EXIT
+	(cd "$work/tree" && cmake --install "$build" --prefix "$HOME/.local")
 	block docs/building.md building-home-prefix "$work/home-prefix.sh"
 	cat "$work/home-prefix.sh"
 	. "$work/home-prefix.sh"
@@ -293,9 +306,11 @@ tarball)
 	hash=$(sha256sum "$tarball" | cut -d ' ' -f 1)
 	# The reader's URL and hash in place of the page's dots and <version>.
 	block docs/packaging.md packaging-fetchcontent "$work/fetchcontent.cmake"
-	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL file://$tarball|" \
+	# (Quoted, for a path with a space, which would make it a list of two;
+	# CMake takes a file:// URL's path as it is, not %-decoded.)
+	sed -e "s|URL https://[^ ]*/quv-[^ ]*\.tar\.gz|URL \"file://$tarball\"|" \
 		-e "s|SHA256=\.\.\.|SHA256=$hash|" "$work/fetchcontent.cmake" >"$work/filled-in.cmake"
-	grep -q "URL file://" "$work/filled-in.cmake" && ! grep -q 'SHA256=\.\.\.' "$work/filled-in.cmake" ||
+	grep -q "URL \"file://" "$work/filled-in.cmake" && ! grep -q 'SHA256=\.\.\.' "$work/filled-in.cmake" ||
 		fail "docs/packaging.md's FetchContent lines have no https URL and SHA256=... to fill in"
 	app_project "$work/app" "$work/filled-in.cmake"
 	;;

@@ -118,5 +118,9 @@ add_test(NAME lint.doc_code COMMAND ${quv_doc_blocks} code ${PROJECT_SOURCE_DIR}
                                     ${CMAKE_C_COMPILER} ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR}/include $<TARGET_FILE:quv>)
 add_test(NAME lint.doc_tarball COMMAND ${quv_doc_blocks} tarball ${PROJECT_SOURCE_DIR}
                                        ${CMAKE_CURRENT_BINARY_DIR}/doc-tarball)
+# The pages' readers build with a single-config generator, as their lines
+# take it (cmake --build and --install with no --config): this build's,
+# or Ninja for Ninja Multi-Config.
+string(REPLACE " Multi-Config" "" quv_reader_generator "${CMAKE_GENERATOR}")
 set_tests_properties(lint.doc_blocks lint.doc_building lint.doc_code lint.doc_tarball
-                     PROPERTIES LABELS lint ENVIRONMENT CMAKE_GENERATOR=${CMAKE_GENERATOR} SKIP_RETURN_CODE 77)
+                     PROPERTIES LABELS lint ENVIRONMENT CMAKE_GENERATOR=${quv_reader_generator} SKIP_RETURN_CODE 77)
