@@ -42,6 +42,7 @@ option(QUV_LINT "Add clang-format, clang-tidy, cppcheck, the manual page, REUSE 
 option(QUV_PLATFORMS "Add the musl, Meson, autotools, macOS, FreeBSD, clang-cl, bare-metal and WASI toolchain, Arduino and C++11 checks as tests" OFF)
 option(QUV_MEMCHECK "Run the unit tests under valgrind memcheck as a test" OFF)
 option(QUV_CALLERS "Add the callers in Python, Rust, Free Pascal and Fortran as tests" OFF)
+option(QUV_PROOF "Add CBMC's proof of the library's source for all pairs as a test (cbmc, Debian 13 and later)" OFF)
 set(QUV_ABI_BASELINE
     ""
     CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/lp64.abi or abi/ilp32.abi, by the data model; empty: not checked)")

@@ -21,11 +21,9 @@
 
 #include <stdint.h>
 
-namespace {
-
+// At file scope a constexpr has internal linkage already: no unnamed
+// namespace, which CBMC (tests/proof/) cannot read.
 constexpr uint32_t half = 0x80000000U;
-
-}  // namespace
 
 extern "C" {
 

@@ -18,14 +18,19 @@ if(WIN32)
 elseif(APPLE)
   return()
 elseif(QUV_WASM)
-  # GNU readelf reads no wasm object: LLVM's does, whatever the
-  # toolchain's CMAKE_READELF is.
+  # GNU readelf and objdump read no wasm object: LLVM's do, whatever the
+  # toolchain's CMAKE_READELF and CMAKE_OBJDUMP are.
   include(${PROJECT_SOURCE_DIR}/cmake/QuvLLVM.cmake)
   quv_llvm_program(QUV_LLVM_READELF llvm-readelf)
   if(NOT QUV_LLVM_READELF)
     quv_missing(llvm-readelf llvm -DBUILD_TESTING=OFF)
   endif()
   set(quv_readelf "READELF=${QUV_LLVM_READELF}")
+  quv_llvm_program(QUV_LLVM_OBJDUMP llvm-objdump)
+  if(NOT QUV_LLVM_OBJDUMP)
+    quv_missing(llvm-objdump llvm -DBUILD_TESTING=OFF)
+  endif()
+  set(quv_objdump "OBJDUMP=${QUV_LLVM_OBJDUMP}")
   set(quv_format "FORMAT=WASM")
 else()
   set(quv_format "FORMAT=ELF")
@@ -69,13 +74,19 @@ if(quv_type STREQUAL "SHARED_LIBRARY")
   quv_nested_test(artefact.reproducible ${CMAKE_CURRENT_SOURCE_DIR}/artefact/run-reproducible.cmake
                   -DLIBRARY=$<TARGET_FILE_NAME:quv>)
   list(APPEND quv_artefact_tests artefact.reproducible)
+endif()
 
-  if(QUV_CHECK_CODE_SHAPE)
-    add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv>
-                                              ${CMAKE_SYSTEM_PROCESSOR})
-    set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
-    list(APPEND quv_artefact_tests artefact.code_shape)
+# Each of the six a branch-free leaf (on AVR, a leaf), by the rules of the
+# target's instruction set, read with its own objdump from the shared
+# library or the static archive.  Emscripten names its processor x86.
+if(QUV_CHECK_CODE_SHAPE)
+  set(quv_isa ${CMAKE_SYSTEM_PROCESSOR})
+  if(QUV_WASM)
+    set(quv_isa wasm32)
   endif()
+  add_test(NAME artefact.code_shape COMMAND sh ${quv_artefact} code-shape $<TARGET_FILE:quv> ${quv_isa})
+  set_tests_properties(artefact.code_shape PROPERTIES SKIP_RETURN_CODE 77)
+  list(APPEND quv_artefact_tests artefact.code_shape)
 endif()
 
 set_tests_properties(${quv_artefact_tests} PROPERTIES LABELS artefact ENVIRONMENT

@@ -14,7 +14,7 @@
 #                                              executable stack, a build-id
 #   artefact.sh no-state   LIB OBJECT...       no writable data of its own
 #   artefact.sh code-shape LIB ARCH            each function is a branch-free leaf
-#                                              (x86-64 and 32-bit PowerPC; 77: skipped)
+#                                              (a leaf on AVR; 77: no rules for ARCH)
 #   artefact.sh pe-exports DLL DEF             exports exactly the six names, undecorated,
 #                                              which the .def file lists too
 #   artefact.sh pe-imports DLL                 imports from Windows' own DLLs alone
@@ -241,52 +241,100 @@ check_archive() {
 	[ "$got" = "$WANT" ] || fail "$(basename "$1") defines '$got', want exactly '$WANT'"
 }
 
-# One function's instructions from its symbol to its first return, a
-# mnemonic and its operands a line.
+# One function's instructions from its symbol to its first return and
+# the DELAY instructions after it, a mnemonic and its operands a line,
+# the disassembler's comment cut.  The symbol may carry the prefix of
+# 64-bit PowerPC's ELFv1 code (.name) or of 32-bit Windows (_name).
 body() {
-	echo "$disassembly" | awk -v fn="<$1>:" -v alias="<$1.localalias>:" -v ret="$2" '
-		$2 == fn || $2 == alias { on = 1; next }
-		on && /^$/ { exit }
+	echo "$disassembly" | awk -v name="$1" -v ret="$2" -v delay="$3" '
+		$2 == "<" name ">:" || $2 == "<" name ".localalias>:" || $2 == "<." name ">:" || $2 == "<_" name ">:" {
+			on = 1
+			next
+		}
+		on && /^$/ && n { exit }
 		on && /^ *[0-9a-f]+:/ {
-			sub(/^ *[0-9a-f]+:[ \t]*/, ""); sub(/[ \t]*[#<].*$/, "")
+			if (returned && left-- == 0) exit
+			sub(/^ *[0-9a-f]+:[ \t]*/, ""); sub(/[ \t]*([#<;]|\/\/).*$/, ""); sub(/[ \t]+$/, "")
 			print
-			split($0, w, /[ \t]+/)
-			if (w[1] ~ ret) exit
+			n++
+			if (!returned && $0 ~ ret) { returned = 1; left = delay }
 		}'
+}
+
+# The rules of each instruction set, one line each: shape RETURN DELAY
+# BRANCH MEMORY [EXEMPT], each an extended regular expression on an
+# instruction as objdump prints it (its comment cut; "-" matches
+# nothing):
+#   RETURN  the return, which ends the function;
+#   DELAY   how many instructions after it run with it (delay slots);
+#   BRANCH  a branch, a jump or a call: the mnemonics;
+#   MEMORY  a load, a store or the stack: the mnemonics, or the syntax of
+#           a memory operand;
+#   EXEMPT  what is neither, though it looks like MEMORY: an address
+#           computed and not read (lea), a nop with an address operand,
+#           or an argument read where the calling convention passes it
+#           on the stack (32-bit x86, m68k).
+# Predication and conditional selects are branch-free, and match none of
+# them: cmov/setcc, IT blocks and movcc on ARM, csel/cset/ccmp on
+# AArch64, locr on IBM Z, cmpiclr/cmpclr (comclr) on PA-RISC, movrgz on
+# SPARC, scc (sgt, seq) on m68k, slt/sgtz on MIPS and RISC-V, cmplt and
+# cmov on Alpha, select in WebAssembly.  SPARC's save and return shift
+# the register window, and are no memory access of the function's.
+# AVR compares 32 bits on an 8-bit machine, branching over one
+# instruction and saving registers on the stack (docs/platforms.md):
+# only the leaf, no call, is held there, and the shape is shown.
+shape_rules() {
+	case $1 in
+	x86_64 | AMD64 | amd64) shape '^retq?$' 0 '^(call|j[a-z]*|loop|enter|leave)' '^(push|pop)|\(' '^(lea|nop)' ;;
+	i686 | i386 | X86 | x86) shape '^retl?$' 0 '^(call|j[a-z]*|loop|enter|leave)' '^(push|pop)|\(' '^(lea|nop)|^[a-z]+[[:space:]]+0x[0-9a-f]+\(%esp\),%e[a-z]+$|^(cmp|test)[a-z]*[[:space:]]+%e[a-z]+,0x[0-9a-f]+\(%esp\)$' ;;
+	ppc | powerpc | ppc32 | ppc64 | ppc64le) shape '^blr$' 0 '^b' '^(l[bhwdfm]|st)|\(' ;;
+	aarch64 | arm64 | ARM64) shape '^ret$' 0 '^(b(\.[a-z]+)?|bl|blr|br|cbn?z|tbn?z)[[:space:]]' '^(ld|st|prfm)|\[' ;;
+	arm | armv7 | cortex-m0 | cortex-m4) shape '^bx[[:space:]]+lr$' 0 '^(bl?x?(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)?(\.[nw])?[[:space:]]|cbn?z|tb[bh])|pc' '^v?(ld|st|push|pop)|\[' ;;
+	riscv64 | riscv32) shape '^ret$' 0 '^(b[a-z]*|j|jal|jalr|jr|call|tail)([[:space:]]|$)' '\(' ;;
+	mips | mips64 | mips64el | mipsel) shape '^jr[[:space:]]+ra$' 1 '^(b[a-z]*|j|jal|jalr|jr)([[:space:]]|$)' '\(' ;;
+	s390x | s390) shape '^br[[:space:]]+%r14$' 0 '^(b[a-z]*|j[a-z]*|c[lg]*[ri]*[jb])([[:space:]]|$)' '\(' ;;
+	sparc64 | sparc) shape '^(retl?|return)([[:space:]]|$)' 1 '^(b[a-z]*|fb[a-z]*|call|jmpl?)([[:space:],]|$)' '\[' ;;
+	hppa | parisc) shape '^bv,n[[:space:]]+r0\(rp\)$' 0 '^(b|bl|be|ble|bv|bve|bb|comi?b|cmpi?b|addi?b|movi?b)([[:space:],]|$)' '\(' ;;
+	m68k) shape '^rts$' 0 '^(bra|bsr|b(hi|ls|cc|hs|cs|lo|ne|eq|vc|vs|pl|mi|ge|lt|gt|le)|db[a-z]+|jmp|jsr)[a-z.]*([[:space:]]|$)' '@|^(link|unlk|pea)' '^[a-z]+[[:space:]]+%sp@\([0-9]+\),%[ad][0-7]$' ;;
+	alpha) shape '^ret([[:space:]]|$)' 0 '^(br|bsr|b(eq|ne|lt|le|gt|ge|lbc|lbs)|fb[a-z]+|jmp|jsr)([[:space:]]|$)' '^(ld|st)|\(' ;;
+	wasm32 | wasm64) shape '^end$' 0 '^(br|br_if|br_table|if|else|loop|block|try|return|call|call_indirect|return_call)([[:space:]]|$)' '\.(load|store)|^(memory|global|table)\.' ;;
+	avr) shape '^ret$' 0 '^(r?call|e?icall|r?jmp|e?ijmp)([[:space:]]|$)' - ;;
+	*)
+		echo "no code-shape rules for $1: skipped"
+		exit 77
+		;;
+	esac
+}
+shape() {
+	ret=$1 delay=$2 branch=$3 memory=$4 exempt=${5:--}
+	[ "$memory" != - ] || memory='^$'
+	[ "$exempt" != - ] || exempt='^$'
 }
 
 check_code_shape() {
 	lib=$1 arch=$2
-	case $arch in
-	x86_64 | AMD64 | amd64)
-		ret='^(ret|retq)$'
-		# Calls and jumps; memory operands are parenthesised, except
-		# in lea, which only computes an address; push and pop touch
-		# the stack.
-		bad='^(call|j[a-z]*|loop|push|pop|enter|leave)|^[a-z0-9.]+[ \t].*\(' lea='^lea'
-		;;
-	ppc | powerpc | ppc32)
-		ret='^blr$'
-		# Any branch but the plain return, any load or store.
-		bad='^b|^(l[bhwdfm]|st)|\(' lea='^$'
-		;;
-	*)
-		echo "no code-shape rules for $arch: skipped"
-		exit 77
-		;;
-	esac
+	shape_rules "$arch"
 	disassembly=$("$OBJDUMP" -d --no-show-raw-insn "$lib")
 	status=0
 	for fn in $FUNCTIONS; do
-		code=$(body "$fn" "$ret")
+		code=$(body "$fn" "$ret" "$delay")
 		[ -n "$code" ] || fail "$fn not found in the disassembly"
-		last=$(echo "$code" | tail -n 1 | awk '{ print $1 }')
-		echo "$last" | grep -Eq "$ret" || fail "$fn: no return found"
 		count=$(echo "$code" | wc -l)
-		offending=$(echo "$code" | sed '$d' | grep -Ev "$lea" | grep -E "$bad" || true)
 		echo "$fn: $count instructions: $(echo "$code" | awk '{ print $1 }' | tr '\n' ' ')"
+		# The return, where it must be: before its delay slots, at the end.
+		if ! echo "$code" | sed -n "$((count - delay))p" | grep -Eq "$ret"; then
+			echo "  no return where it ends (a return that restores registers or jumps?)" >&2
+			status=1
+		fi
+		others=$(echo "$code" | sed "$((count - delay))d" | grep -Ev "$exempt" || true)
+		offending=$(echo "$others" | grep -E "$branch" || true)
 		if [ -n "$offending" ]; then
-			echo "  not a branch-free leaf: $offending" >&2
+			echo "  a branch or a call: $offending" >&2
+			status=1
+		fi
+		offending=$(echo "$others" | grep -E "$memory" || true)
+		if [ -n "$offending" ]; then
+			echo "  a memory access: $offending" >&2
 			status=1
 		fi
 	done
@@ -300,7 +348,7 @@ readable() {
 	[ -f "$2" ] || fail "$2: no such file"
 	case $1 in
 	elf) "$READELF" -h "$2" >/dev/null || fail "readelf cannot read $2" ;;
-	any) "$OBJDUMP" -f "$2" >/dev/null || fail "objdump cannot read $2" ;;
+	any) "$OBJDUMP" -h "$2" >/dev/null || fail "objdump cannot read $2" ;;
 	esac
 }
 
