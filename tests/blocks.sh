@@ -5,6 +5,8 @@
 # CONTRIBUTING.md, BENCHMARKS.md, docs/*.md, examples/README.md), for the
 # tests and CI jobs that run them as a reader would.
 #
+#   blocks.sh pages ROOT
+#       the pages of the tree ROOT, one a line, relative to it
 #   blocks.sh list ROOT
 #       one line per fenced block of the pages of the tree ROOT, tab
 #       separated: page, line of the opening fence, language (- for
@@ -39,7 +41,7 @@
 set -eu
 
 usage() {
-	echo "usage: blocks.sh list ROOT | extract|extract-root ROOT PAGE NAME [FILE] | ci ROOT JOB | check ROOT" >&2
+	echo "usage: blocks.sh pages ROOT | list ROOT | extract|extract-root ROOT PAGE NAME [FILE] | ci ROOT JOB | check ROOT" >&2
 	exit 2
 }
 [ $# -ge 2 ] || usage
@@ -103,6 +105,9 @@ scan() {
 }
 
 case $command in
+pages)
+	pages
+	;;
 list)
 	scan list
 	;;

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 """pages.py CHECK SOURCE: the pages say what the tree has.
 
-  names    every QUV_ name that a page gives (README.md, CONTRIBUTING.md,
-           BENCHMARKS.md, docs/*.md, examples/README.md, the manual
-           pages) stands in a file of the tree that is not a page or the
-           changelog; aside are autoconf's QUV_CFLAGS and QUV_LIBS, which
+  names    every QUV_ name that a page gives (the pages that
+           tests/blocks.sh lists, and the manual pages) stands in a file
+           of the tree that is not a page or the changelog; aside are
+           autoconf's QUV_CFLAGS and QUV_LIBS, which
            PKG_CHECK_MODULES([QUV], ...) makes, and the symbol version
            nodes (QUV_1.0)
   options  docs/building.md's options table names CMake's two that the
@@ -21,15 +21,16 @@ import re
 import subprocess
 import sys
 
-PAGES = ["README.md", "CONTRIBUTING.md", "BENCHMARKS.md", "docs/*.md", "examples/README.md", "man/*.3"]
 NAME = re.compile(r"QUV_[A-Za-z0-9_]*")
 
 
 def pages(source):
-    found = []
-    for pattern in PAGES:
-        found += sorted(source.glob(pattern))
-    return [page for page in found if page.is_file()]
+    """The pages, as tests/blocks.sh knows them, and the manual pages."""
+    listed = subprocess.run(["sh", str(source / "tests/blocks.sh"), "pages", str(source)], check=True,
+                            capture_output=True, text=True).stdout.split()
+    if not listed:
+        sys.exit("FAIL: tests/blocks.sh lists no page")
+    return [source / page for page in listed] + sorted(source.glob("man/*.3"))
 
 
 def names(source):
