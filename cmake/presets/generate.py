@@ -50,14 +50,20 @@ def fail(message):
 def read_table():
     """{file: (its settings, {preset: target})}, in the order of targets.toml."""
     with open(HERE / "targets.toml", "rb") as file:
-        table = tomllib.load(file)
-    sections = {}
+        try:
+            table = tomllib.load(file)
+        except tomllib.TOMLDecodeError as error:
+            fail(str(error))
+    sections, seen = {}, set()
     for name, section in table.items():
         settings = {key: value for key, value in section.items() if key in SECTION_KEYS}
         targets = {key: value for key, value in section.items() if key not in SECTION_KEYS}
         if "cache" in settings and "hidden" not in settings:
             fail(f"[{name}] has cache variables but no hidden preset to hold them")
         for preset, target in targets.items():
+            if preset in seen or preset == settings.get("hidden"):
+                fail(f"[{name}.{preset}]: a second preset named {preset}")
+            seen.add(preset)
             if not isinstance(target, dict):
                 fail(f"[{name}] has {preset} = ..., which is neither a target nor one of {sorted(SECTION_KEYS)}")
             unknown = set(target) - TARGET_KEYS
@@ -66,6 +72,10 @@ def read_table():
             for key in ("display", "row"):
                 if key not in target:
                     fail(f"[{name}.{preset}] has no {key} (row = false for a preset that is no platform of its own)")
+            row = target["row"]
+            rows = row if isinstance(row, list) else [row]
+            if not rows or not (row is False or isinstance(row, str) or all(isinstance(one, dict) for one in rows)):
+                fail(f"[{name}.{preset}]: row is a table, a list of them, the name of a target or false")
         sections[name] = (settings, targets)
     return sections
 
@@ -148,7 +158,7 @@ def rows(sections):
             continue
         names = [name] + sharing.get(name, [])
         defaults = {"debian": ", ".join(dict.fromkeys(p for n in names for p in packages(*everything[n])))}
-        if "/" not in target.get("toolchain", "/"):
+        if "toolchain" in target and "/" not in target["toolchain"]:
             defaults["target"] = target["toolchain"]
         defaults |= settings.get("row", {})
         for one in [row] if isinstance(row, dict) else row:
