@@ -80,20 +80,20 @@ def read_table():
     return sections
 
 
-def toolchain(word, where):
+def toolchain(word):
     """The preset's toolchainFile and the Debian packages that the file names."""
     if "/" in word:
         return word, []
     path = TOOLCHAINS / f"{word}.cmake"
     if not path.is_file():
-        fail(f"{where}: there is no cmake/toolchains/{word}.cmake")
+        fail(f"toolchain = {json.dumps(word)}, but there is no cmake/toolchains/{word}.cmake")
     found = re.search(r"^set\(QUV_PACKAGES ([^)]*)\)", path.read_text(), re.MULTILINE)
     return "${sourceDir}/cmake/toolchains/" + path.name, found.group(1).split() if found else []
 
 
 def packages(settings, target):
     """The Debian packages of a target's job: its toolchain's, its section's, its own."""
-    own = toolchain(target["toolchain"], target["display"])[1] if "toolchain" in target else []
+    own = toolchain(target["toolchain"])[1] if "toolchain" in target else []
     return own + settings.get("packages", []) + target.get("packages", [])
 
 
@@ -101,7 +101,7 @@ def configure(settings, name, target):
     """A target's configure preset."""
     preset = {"name": name, "inherits": settings.get("hidden", "base"), "displayName": target["display"]}
     if "toolchain" in target:
-        preset["toolchainFile"] = toolchain(target["toolchain"], f"[{name}]")[0]
+        preset["toolchainFile"] = toolchain(target["toolchain"])[0]
     if target.get("cache"):
         preset["cacheVariables"] = target["cache"]
     fields = {key: target.get(key, settings.get(key)) for key in ("ci", "suite")}
