@@ -1,104 +1,132 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-"""generate.py [--check]: write the cross targets' presets from targets.txt.
+"""generate.py [--check]: write the presets and the platforms table from targets.toml.
 
-Each line of targets.txt, beside this file, is one target: its configure,
-build, test and workflow presets, in the presets file of its section.
-The configure preset's "vendor" field, which .ci/presets reads, names
-the Debian packages of the target's toolchain file (its
-set(QUV_PACKAGES ...)) and those the line adds.
+targets.toml, beside this file, says what it holds: each target's
+configure, build, test and workflow presets, in the presets file of its
+section, CMakePresets.json's list of those files, and docs/platforms.md's
+table of targets, between its two marks.  The configure preset's
+"vendor" field, which .ci/presets reads, carries the target's "ci" and
+"suite" and its Debian packages: its toolchain file's set(QUV_PACKAGES
+...), then its section's, then its own.
 
 With --check, nothing is written: it fails, showing the difference,
 while a committed file is not what it would write, or while a test
-preset of any presets file here does not fail on finding no test
-(noTestsAction "error", its own or inherited; the lint.presets test).
+preset does not fail on finding no test (noTestsAction "error", its own
+or inherited; the lint.presets test).
 """
 import difflib
 import json
 import pathlib
 import re
-import shlex
 import sys
 
+sys.dont_write_bytecode = True
+import read_presets  # noqa: E402  (beside this file)
+
+try:
+    import tomllib
+except ModuleNotFoundError:
+    sys.exit("generate.py: targets.toml is read by tomllib, which came in Python 3.11")
+
 HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
 TOOLCHAINS = HERE.parent / "toolchains"
-HEADER = {"version": 6, "cmakeMinimumRequired": {"major": 3, "minor": 25, "patch": 0}, "include": ["base.json"]}
+PAGE = ROOT / "docs" / "platforms.md"
+HEADER = {"version": 6, "cmakeMinimumRequired": {"major": 3, "minor": 25, "patch": 0}}
+SECTION_KEYS = {"hidden", "cache", "ci", "packages", "row"}
+TARGET_KEYS = {"display", "toolchain", "cache", "ci", "suite", "packages", "build", "test", "tests", "row"}
+COLUMNS = [("preset", None), ("target", "target"), ("how it is tested", "tested"), ("Debian packages", "debian"),
+           ("what it shows", "shows")]
+BEGIN = "<!-- The table is made from cmake/presets/targets.toml by cmake/presets/generate.py: edit it there. -->"
+END = "<!-- The end of the table made from cmake/presets/targets.toml. -->"
 
 
-def settings(words, where):
-    """The cache variables and the vendor fields of NAME=value words."""
-    cache, vendor = {}, {}
-    for word in words:
-        name, equals, value = word.partition("=")
-        if not equals:
-            sys.exit(f"{where}: {word!r} is not NAME=value")
-        if name == "ci":
-            vendor["ci"] = True if value == "true" else value
-        elif name == "packages":
-            vendor["packages"] = value.split(",")
-        else:
-            cache[name] = value
-    return cache, vendor
+def fail(message):
+    sys.exit(f"targets.toml: {message}")
 
 
-def toolchain(word, where):
+def read_table():
+    """{file: (its settings, {preset: target})}, in the order of targets.toml."""
+    with open(HERE / "targets.toml", "rb") as file:
+        try:
+            table = tomllib.load(file)
+        except tomllib.TOMLDecodeError as error:
+            fail(str(error))
+    sections, seen = {}, set()
+    for name, section in table.items():
+        settings = {key: value for key, value in section.items() if key in SECTION_KEYS}
+        targets = {key: value for key, value in section.items() if key not in SECTION_KEYS}
+        if "cache" in settings and "hidden" not in settings:
+            fail(f"[{name}] has cache variables but no hidden preset to hold them")
+        for preset, target in targets.items():
+            if preset in seen or preset == settings.get("hidden"):
+                fail(f"[{name}.{preset}]: a second preset named {preset}")
+            seen.add(preset)
+            if not isinstance(target, dict):
+                fail(f"[{name}] has {preset} = ..., which is neither a target nor one of {sorted(SECTION_KEYS)}")
+            unknown = set(target) - TARGET_KEYS
+            if unknown:
+                fail(f"[{name}.{preset}]: unknown {sorted(unknown)}")
+            for key in ("display", "row"):
+                if key not in target:
+                    fail(f"[{name}.{preset}] has no {key} (row = false for a preset that is no platform of its own)")
+            row = target["row"]
+            rows = row if isinstance(row, list) else [row]
+            if not rows or not (row is False or isinstance(row, str) or all(isinstance(one, dict) for one in rows)):
+                fail(f"[{name}.{preset}]: row is a table, a list of them, the name of a target or false")
+        sections[name] = (settings, targets)
+    return sections
+
+
+def toolchain(word):
     """The preset's toolchainFile and the Debian packages that the file names."""
     if "/" in word:
         return word, []
     path = TOOLCHAINS / f"{word}.cmake"
     if not path.is_file():
-        sys.exit(f"{where}: there is no cmake/toolchains/{word}.cmake")
+        fail(f"toolchain = {json.dumps(word)}, but there is no cmake/toolchains/{word}.cmake")
     found = re.search(r"^set\(QUV_PACKAGES ([^)]*)\)", path.read_text(), re.MULTILINE)
     return "${sourceDir}/cmake/toolchains/" + path.name, found.group(1).split() if found else []
 
 
-def read_table():
-    """{file: {hidden preset, its settings, the targets}} in the order of targets.txt."""
-    files = {}
-    current = None
-    table = HERE / "targets.txt"
-    for number, line in enumerate(table.read_text().splitlines(), 1):
-        where = f"{table.name}:{number}"
-        words = shlex.split(line, comments=True)
-        if not words:
-            continue
-        if words[0].startswith("["):
-            section = shlex.split(line[1 : line.index("]")])
-            if len(section) != 2:
-                sys.exit(f"{where}: a section is [<file> <hidden preset>]")
-            rest = line[line.index("]") + 1 :]
-            current = {"hidden": section[1], "settings": settings(rest.split(), where), "targets": []}
-            files[section[0]] = current
-        elif current is None or len(words) < 3:
-            sys.exit(f"{where}: a target is <preset> <toolchain> \"<display name>\" <setting>... after a [section]")
-        else:
-            current["targets"].append((words[0], words[1], words[2], words[3:], where))
-    return files
+def packages(settings, target):
+    """The Debian packages of a target's job: its toolchain's, its section's, its own."""
+    own = toolchain(target["toolchain"])[1] if "toolchain" in target else []
+    return own + settings.get("packages", []) + target.get("packages", [])
 
 
-def presets(section):
+def configure(settings, name, target):
+    """A target's configure preset."""
+    preset = {"name": name, "inherits": settings.get("hidden", "base"), "displayName": target["display"]}
+    if "toolchain" in target:
+        preset["toolchainFile"] = toolchain(target["toolchain"])[0]
+    if target.get("cache"):
+        preset["cacheVariables"] = target["cache"]
+    fields = {key: target.get(key, settings.get(key)) for key in ("ci", "suite")}
+    fields = {key: value for key, value in fields.items() if value is not None}
+    jobs = packages(settings, target)
+    if fields or jobs:
+        preset["vendor"] = {"quv": fields | {"packages": jobs}}
+    return preset
+
+
+def presets(settings, targets):
     """The presets file of one section, as an object."""
-    hidden_cache, hidden_vendor = section["settings"]
-    configure = [{"name": section["hidden"], "hidden": True, "inherits": "base", "cacheVariables": hidden_cache}]
-    names = []
-    for name, file, display, words, where in section["targets"]:
-        cache, vendor = settings(words, where)
-        toolchain_file, packages = toolchain(file, where)
-        preset = {"name": name, "inherits": section["hidden"], "displayName": display, "toolchainFile": toolchain_file}
-        if cache:
-            preset["cacheVariables"] = cache
-        packages += hidden_vendor.get("packages", []) + vendor.get("packages", [])
-        preset["vendor"] = {"quv": {"ci": vendor.get("ci", hidden_vendor.get("ci", True)), "packages": packages}}
-        configure.append(preset)
-        names.append(name)
-    steps = ("configure", "build", "test")
-    return HEADER | {
-        "configurePresets": configure,
-        "buildPresets": [{"name": n, "configurePreset": n} for n in names],
-        "testPresets": [{"name": n, "configurePreset": n, "inherits": "base"} for n in names],
-        "workflowPresets": [{"name": n, "steps": [{"type": s, "name": n} for s in steps]} for n in names],
-    }
+    configures, builds, tests, more_tests, workflows = [], [], [], [], []
+    if "hidden" in settings:
+        hidden = {"name": settings["hidden"], "hidden": True, "inherits": "base"}
+        configures.append(hidden | ({"cacheVariables": settings["cache"]} if settings.get("cache") else {}))
+    for name, target in targets.items():
+        configures.append(configure(settings, name, target))
+        builds.append({"name": name, "configurePreset": name} | target.get("build", {}))
+        tests.append({"name": name, "configurePreset": name, "inherits": "base"} | target.get("test", {}))
+        for more in target.get("tests", []):
+            more_tests.append({"name": more["name"], "configurePreset": name, "inherits": "base"} | more)
+        workflows.append({"name": name, "steps": [{"type": step, "name": name} for step in ("configure", "build", "test")]})
+    return HEADER | {"include": ["base.json"], "configurePresets": configures, "buildPresets": builds,
+                     "testPresets": tests + more_tests, "workflowPresets": workflows}
 
 
 def text(data):
@@ -113,28 +141,56 @@ def text(data):
     return "{\n" + ",\n".join(members) + "\n}\n"
 
 
+def rows(sections):
+    """The lines of docs/platforms.md's table of targets."""
+    everything = {name: (settings, target) for settings, targets in sections.values() for name, target in targets.items()}
+    sharing = {}
+    for name, (_, target) in everything.items():
+        if isinstance(target["row"], str):
+            owner = everything.get(target["row"], (None, {}))[1].get("row")
+            if not isinstance(owner, dict):
+                fail(f"{name} shares the row of {target['row']}, which has no row of its own")
+            sharing.setdefault(target["row"], []).append(name)
+    lines = ["| " + " | ".join(title for title, _ in COLUMNS) + " |", "|" + "---|" * len(COLUMNS)]
+    for name, (settings, target) in everything.items():
+        row = target["row"]
+        if row is False or isinstance(row, str):
+            continue
+        names = [name] + sharing.get(name, [])
+        defaults = {"debian": ", ".join(dict.fromkeys(p for n in names for p in packages(*everything[n])))}
+        if "toolchain" in target and "/" not in target["toolchain"]:
+            defaults["target"] = target["toolchain"]
+        defaults |= settings.get("row", {})
+        for one in [row] if isinstance(row, dict) else row:
+            cells = defaults | one
+            if isinstance(row, dict):
+                cells["preset"] = ", ".join(f"`{n}`" for n in names)
+            elif "label" in one:
+                cells["preset"] = f"`{name}`: {one['label']}"
+            else:
+                fail(f"{name}: each of its rows needs a label")
+            missing = [key for _, key in COLUMNS[1:] if not cells.get(key)]
+            if missing:
+                fail(f"{name}: its row of docs/platforms.md has no {', '.join(missing)}")
+            lines.append("| " + " | ".join([cells["preset"]] + [cells[key] for _, key in COLUMNS[1:]]) + " |")
+    return lines
+
+
+def page(sections):
+    """docs/platforms.md, with the table of targets between its marks."""
+    have = PAGE.read_text().splitlines(True)
+    marks = [i for i, line in enumerate(have) if line.rstrip("\n") in (BEGIN, END)]
+    if len(marks) != 2 or have[marks[0]].rstrip("\n") != BEGIN:
+        sys.exit(f"docs/platforms.md: the table of targets is not between the lines\n{BEGIN}\n{END}")
+    table = ["\n"] + [line + "\n" for line in rows(sections)] + ["\n"]
+    return "".join(have[: marks[0] + 1] + table + have[marks[1] :])
+
+
 def silent_test_presets():
-    """The test presets of every file here whose ctest passes on finding no test."""
-    found = {}
-    for path in sorted(HERE.glob("*.json")):
-        for preset in json.loads(path.read_text()).get("testPresets", []):
-            found[preset["name"]] = (path.name, preset)
-
-    def action(name, seen=()):
-        if name not in found or name in seen:
-            return None
-        preset = found[name][1]
-        own = preset.get("execution", {}).get("noTestsAction")
-        if own:
-            return own
-        parents = preset.get("inherits", [])
-        for parent in [parents] if isinstance(parents, str) else parents:
-            inherited = action(parent, seen + (name,))
-            if inherited:
-                return inherited
-        return None
-
-    return [f"{file}: {name}" for name, (file, _) in found.items() if action(name) != "error"]
+    """The test presets whose ctest passes on finding no test."""
+    found = read_presets.read(ROOT / "CMakePresets.json")["testPresets"]
+    return [name for name, preset in found.items()
+            if not preset.get("hidden") and read_presets.inherited(found, name, "execution", "noTestsAction") != "error"]
 
 
 def main():
@@ -142,25 +198,32 @@ def main():
     if sys.argv[1:] not in ([], ["--check"]):
         print("usage: generate.py [--check]", file=sys.stderr)
         return 2
+    sections = read_table()
+    wanted = {ROOT / "CMakePresets.json": text(HEADER | {"include": [f"cmake/presets/{name}.json" for name in sections]})}
+    for name, (settings, targets) in sections.items():
+        wanted[HERE / f"{name}.json"] = text(presets(settings, targets))
+    wanted[PAGE] = page(sections)
     stale = False
-    for name, section in read_table().items():
-        path = HERE / name
-        wanted = text(presets(section))
+    for path in sorted(set(HERE.glob("*.json")) - set(wanted) - {HERE / "base.json"}):
+        stale = True
+        print(f"cmake/presets/{path.name} is no section of targets.toml: remove it, or give it a section")
+    for path, content in wanted.items():
         have = path.read_text() if path.exists() else ""
-        if have == wanted:
+        if have == content:
             continue
+        where = path.relative_to(ROOT).as_posix()
         if check:
             stale = True
-            diff = difflib.unified_diff(have.splitlines(True), wanted.splitlines(True), name, f"{name} from targets.txt")
+            diff = difflib.unified_diff(have.splitlines(True), content.splitlines(True), where, f"{where} from targets.toml")
             sys.stdout.writelines(diff)
         else:
-            path.write_text(wanted)
-            print(f"wrote cmake/presets/{name}")
+            path.write_text(content)
+            print(f"wrote {where}")
     if stale:
-        print("the presets are not those of targets.txt: python3 cmake/presets/generate.py writes them")
+        print("the files are not those of cmake/presets/targets.toml: python3 cmake/presets/generate.py writes them")
     silent = silent_test_presets() if check else []
-    for where in silent:
-        print(f"{where}: the test preset passes on finding no test: give it, or a base, \"noTestsAction\": \"error\"")
+    for name in silent:
+        print(f"test preset {name} passes on finding no test: give it, or a base, \"noTestsAction\": \"error\"")
     return 1 if stale or silent else 0
 
 

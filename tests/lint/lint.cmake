@@ -89,8 +89,8 @@ foreach(check names options ctest)
   set_tests_properties(lint.pages_${check} PROPERTIES LABELS lint)
 endforeach()
 
-# The cross targets' presets are what cmake/presets/generate.py writes
-# from the table of cmake/presets/targets.txt.
+# The presets, and docs/platforms.md's table of targets, are what
+# cmake/presets/generate.py writes from cmake/presets/targets.toml.
 add_test(NAME lint.presets COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/presets/generate.py --check)
 set_tests_properties(lint.presets PROPERTIES LABELS lint)
 
