@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# swap.sh SOURCE WORK PKG_CONFIG_DIR CC CXX: docs/migrating.md's lines on
+# swap.sh SOURCE WORK PKG_CONFIG_DIR CXX: docs/migrating.md's lines on
 # two clients of the shapes of real stacks, rx/ and sg/ beside this file
 # (their *.mk is their Makefile), against the quv whose quv.pc lies in
 # PKG_CONFIG_DIR; each in a folder of WORK, built by its Makefile, C90
-# with -pedantic-errors -Werror, as its Makefile sets:
+# with -pedantic-errors -Werror by cc, as its Makefile sets (C++, the
+# header's extern "C", by CXX):
 #   rx  prefixed macros by the sign bit in a private header inside
 #       extern "C", used in two files: the page's negation searches and
 #       its listing of the lines to read must list what the markers in
@@ -25,7 +26,7 @@
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
 #       link.
 set -eu
-source=$1 work=$2 pkgconfig=$3 cc=$4 cxx=$5
+source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
 fail() {
 	echo "FAIL: $*" >&2
@@ -42,7 +43,6 @@ for name in migrating-find-negations migrating-find-negations-own migrating-list
 done
 blocks=$work/blocks
 unset PKG_CONFIG_PATH PKG_CONFIG_LIBDIR
-export CC="$cc"
 
 # client NAME FOLDER: a fresh copy of the client NAME in WORK/FOLDER, its
 # Makefile in place, in a git repository of its own.
@@ -145,7 +145,7 @@ same "the page's listing of the lines to read" "$(marked rx-old 'site( negation)
 # rx with its old macros: the half-way test and rx's own suites.
 halfway rx-old
 check_run rx-old "$(changes rx-old)"
-(cd "$work/rx-old" && $cc -std=c90 -pedantic-errors -Wall -Wextra -Werror halfway.c halfway_main.c -o halfway)
+(cd "$work/rx-old" && cc -std=c90 -pedantic-errors -Wall -Wextra -Werror halfway.c halfway_main.c -o halfway)
 status=0
 "$work/rx-old/halfway" >"$work/rx-old.out" || status=$?
 same "the page's half-way test on its own, with the old macros" \
@@ -200,7 +200,7 @@ check_run sg-old "$(changes sg-old)"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0, 0x80000000u) < 0 ? 0 : 1; }' >"$work/sg-old/ub_lower.c"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0x80000000u, 0) < 0 ? 0 : 1; }' >"$work/sg-old/ub_higher.c"
 for order in lower higher; do
-	(cd "$work/sg-old" && $cc -fsanitize=undefined -fno-sanitize-recover=undefined -I. ub_$order.c sg_seq.c -o ub_$order)
+	(cd "$work/sg-old" && cc -fsanitize=undefined -fno-sanitize-recover=undefined -I. ub_$order.c sg_seq.c -o ub_$order)
 	status=0
 	"$work/sg-old/ub_$order" 2>"$work/ub_$order.out" || status=$?
 	cat "$work/ub_$order.out"
@@ -228,7 +228,7 @@ check_run sg-quv ""
 grep -q '^sg_demo: the window across the wrap$' "$work/sg-quv.out" || fail "sg_demo did not run"
 # -lquv in LDFLAGS, before libsg.a, where Debian's GCC links with
 # --as-needed: the link fails.
-if $cc -dumpspecs | grep -q -- --as-needed; then
+if cc -dumpspecs | grep -q -- --as-needed; then
 	(cd "$work/sg-quv" && make clean >/dev/null && make LDLIBS= LDFLAGS="$(pkg-config --libs quv)" sg_demo) \
 		>"$work/as-needed.out" 2>&1 && fail "sg_demo linked with -lquv before libsg.a, under --as-needed"
 	grep -q 'undefined reference to .quv_serial_' "$work/as-needed.out" || fail "no undefined quv_serial_ with -lquv before libsg.a"
