@@ -24,7 +24,8 @@
 #      (migrating-cmake-plain), which gives it the include directory;
 #   2. the page's git grep (migrating-find-negations) in a git project
 #      whose negations are known: it must list those lines and no other;
-#   3. the clients of real stacks' shapes (tests/install/clients/swap.sh).
+#   3. the clients of real stacks' shapes (tests/install/clients/swap.sh),
+#      and the code for a three-way function's uses (three-way.sh).
 #
 # -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
@@ -215,3 +216,7 @@ message(STATUS "the page's git grep lists the negations alone")
 # The clients of real stacks' shapes, swapped by the page's lines.
 quv_run(sh ${QUV_SOURCE_DIR}/tests/install/clients/swap.sh ${QUV_SOURCE_DIR} ${WORK_DIR}/clients
         ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig ${QUV_CXX_COMPILER})
+# The page's code for a three-way function's uses, each in a program that
+# checks it against the old use.
+quv_run(sh ${QUV_SOURCE_DIR}/tests/install/clients/three-way.sh ${QUV_SOURCE_DIR} ${WORK_DIR}/three-way
+        ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig)
