@@ -20,8 +20,8 @@ extern "C" {
 
 #define RX_SEQ_LT(a, b) ((((uint32_t)(a) - (uint32_t)(b)) & 0x80000000u) != 0) /* site */
 #define RX_SEQ_GT(a, b) ((((uint32_t)(b) - (uint32_t)(a)) & 0x80000000u) != 0) /* site */
-#define RX_SEQ_LEQ(a, b) (!RX_SEQ_GT(a, b)) /* site negation */
-#define RX_SEQ_GEQ(a, b) (!RX_SEQ_LT(a, b)) /* site negation */
+#define RX_SEQ_LEQ(a, b) (!RX_SEQ_GT(a, b))                                    /* site negation */
+#define RX_SEQ_GEQ(a, b) (!RX_SEQ_LT(a, b))                                    /* site negation */
 #define RX_SEQ_BETWEEN(x, lo, hi) (RX_SEQ_GEQ(x, lo) && RX_SEQ_LEQ(x, hi))
 
 struct rx_conn {

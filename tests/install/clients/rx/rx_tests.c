@@ -51,7 +51,7 @@ int rx_input_suite(void)
 	failures += check("half-way: rx_outside", rx_outside(&h, 5 + HALF));
 	failures += check("half-way: rx_is_stale", !rx_is_stale(&h, 5 + HALF)); /* changes */
 	rx_advance(&h, 5 + HALF);
-	failures += check("half-way: rx_advance", h.rcv_nxt == 5 && h.dups == 1); /* changes */
+	failures += check("half-way: rx_advance", h.rcv_nxt == 5 && h.dups == 1);                        /* changes */
 	failures += check("half-way: rx_newest", rx_newest(0, HALF) == HALF && rx_newest(HALF, 0) == 0); /* changes */
 	return failures;
 }
@@ -65,15 +65,15 @@ int rx_output_suite(void)
 	failures += check("rx_acked", !rx_acked(&c, 0xFFFFFFFDu) && rx_acked(&c, 1) && c.snd_una == 1);
 	c = conn(0, 0xFFFFFFFEu);
 	failures += check("rx_in_recovery", rx_in_recovery(&c));
-	failures += check("rx_position", rx_position(&c, 0xFFFFFFF0u) == -1 && rx_position(&c, 20) == 1 &&
-	                                     rx_position(&c, 2) == 0);
+	failures += check("rx_position",
+	                  rx_position(&c, 0xFFFFFFF0u) == -1 && rx_position(&c, 20) == 1 && rx_position(&c, 2) == 0);
 	failures += check("rx_all_acked", !rx_all_acked(&c));
 
 	/* Half-way from snd_una. */
 	failures += check("half-way: rx_acked", rx_acked(&h, HALF) && h.snd_una == HALF);
 	h = conn(0, 0);
 	h.recover = HALF;
-	failures += check("half-way: rx_in_recovery", !rx_in_recovery(&h)); /* changes */
+	failures += check("half-way: rx_in_recovery", !rx_in_recovery(&h));     /* changes */
 	failures += check("half-way: rx_position", rx_position(&h, HALF) == 1); /* changes */
 	h.snd_nxt = HALF;
 	failures += check("half-way: rx_all_acked", !rx_all_acked(&h));

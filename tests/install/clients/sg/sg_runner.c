@@ -8,8 +8,8 @@ int sg_window_suite(void);
 int sg_queue_suite(void);
 
 static int (*const suites[])(void) = {
-	sg_window_suite,
-	sg_queue_suite,
+        sg_window_suite,
+        sg_queue_suite,
 };
 
 int main(void)

@@ -40,14 +40,14 @@ int sg_window_suite(void)
 	int failures = 0;
 
 	failures += check("sg_seq_compare", sg_seq_compare(0xFFFFFFFFu, 0) < 0 && sg_seq_compare(0, 0xFFFFFFFFu) > 0 &&
-	                                        sg_seq_compare(9, 9) == 0);
+	                                            sg_seq_compare(9, 9) == 0);
 	failures += check("sg_accepts", sg_accepts(&w, 5) && !sg_accepts(&w, 0xFFFFFFE0u) && !sg_accepts(&w, 2000));
 	failures += check("sg_acked_bytes", sg_acked_bytes(&w, 0x10) == 0x20 && w.una == 0x10 &&
-	                                        sg_acked_bytes(&w, 0x8) == 0 && sg_acked_bytes(&w, 0x1000) == 0);
+	                                            sg_acked_bytes(&w, 0x8) == 0 && sg_acked_bytes(&w, 0x1000) == 0);
 	failures += check("sg_update", sg_update(&w, 0x10, 50) && w.size == 50 && !sg_update(&w, 0xFFFFFFF1u, 60));
 	failures += check("sg_is_next, sg_pending", sg_is_next(&w, w.next) && sg_pending(&w));
 	failures += check("sg_copy_from", sg_copy_from(out, data, 4, 0xFFFFFFFFu, 1) == 2 && out[0] == 3 &&
-	                                      sg_copy_from(out, data, 4, 5, 4) == 0);
+	                                          sg_copy_from(out, data, 4, 5, 4) == 0);
 
 	/* Half-way: the public answer, kept; the window's guards keep a
 	 * half-way number out, as the old INT32_MIN did. */
@@ -64,15 +64,15 @@ int sg_window_suite(void)
 int sg_queue_suite(void)
 {
 	struct sg_queue q;
-	int failures = 0;
+	int failures = 0, found;
 
 	memset(&q, 0, sizeof q);
 	q.base = 0xFFFFFFF0u;
 	sg_queue_insert(&q, 0x10);
 	sg_queue_insert(&q, 0xFFFFFFF8u);
 	sg_queue_insert(&q, 0);
-	failures += check("sg_queue_insert", q.count == 3 && q.seqs[0] == 0xFFFFFFF8u && q.seqs[2] == 0x10 &&
-	                                         !sg_queue_insert(&q, 0));
+	failures += check("sg_queue_insert",
+	                  q.count == 3 && q.seqs[0] == 0xFFFFFFF8u && q.seqs[2] == 0x10 && !sg_queue_insert(&q, 0));
 	failures += check("sg_queue_find", sg_queue_find(&q, 0) == 1 && sg_queue_find(&q, 5) == -1);
 	failures += check("sg_release_until", sg_release_until(&q, 1) == 2 && q.count == 1 && q.base == 1);
 
@@ -83,7 +83,8 @@ int sg_queue_suite(void)
 	sg_queue_insert(&q, 0);
 	sg_queue_insert(&q, HALF);
 	failures += check("half-way: sg_queue_insert", q.seqs[0] == 0 && q.seqs[1] == HALF); /* changes */
-	failures += check("half-way: sg_queue_find", sg_queue_find(&q, HALF) == 1 && sg_queue_find(&q, 0) == 0); /* changes */
+	found = sg_queue_find(&q, HALF) == 1 && sg_queue_find(&q, 0) == 0;
+	failures += check("half-way: sg_queue_find", found); /* changes */
 	memset(&q, 0, sizeof q);
 	sg_queue_insert(&q, 0);
 	sg_queue_insert(&q, 0x10);
