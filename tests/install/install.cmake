@@ -57,6 +57,7 @@ if(NOT CMAKE_CROSSCOMPILING
    AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang"
    AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   quv_find_program(QUV_GIT git git -DBUILD_TESTING=OFF)
+  quv_find_program(QUV_MAKE make make -DBUILD_TESTING=OFF)
   quv_nested_test(install.migrating ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-migrating.cmake PREFIX)
 endif()
 

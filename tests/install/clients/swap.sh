@@ -24,7 +24,8 @@
 #       page's Makefile lines with $(LDLIBS) after libsg.a: every case
 #       passes, and both programs that link libsg.a run, linked with
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
-#       link.
+#       link;
+# and then three-way.sh, the page's code for a three-way function's uses.
 set -eu
 source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
@@ -35,6 +36,20 @@ fail() {
 block() {
 	sh "$source/tests/blocks.sh" extract "$source" docs/migrating.md "$1" "$work/blocks/$1"
 }
+# The page's $(shell pkg-config ...) lines, as a Makefile takes them,
+# split a path that holds a space, as a reader's home folder does not: a
+# prefix whose path holds one (a checkout in "My Projects") is reached by
+# a link without, through a copy of its quv.pc.
+case $pkgconfig in
+*' '*)
+	link=$(mktemp -d)
+	trap 'rm -rf "$link"' EXIT
+	ln -s "$(PKG_CONFIG_PATH=$pkgconfig pkg-config --variable=prefix quv)" "$link/prefix"
+	mkdir "$link/pkgconfig"
+	sed "s|^prefix=.*|prefix=$link/prefix|" "$pkgconfig/quv.pc" >"$link/pkgconfig/quv.pc"
+	pkgconfig=$link/pkgconfig
+	;;
+esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
 for name in migrating-find-negations migrating-find-negations-own migrating-list-sites migrating-macros-quv \
@@ -235,3 +250,7 @@ if cc -dumpspecs | grep -q -- --as-needed; then
 	echo "ok: with -lquv in LDFLAGS, before libsg.a, the link fails under --as-needed"
 fi
 echo "ok: sg swapped"
+
+# The page's code for a three-way function's uses, each in a program that
+# checks it against the old use.
+sh "$clients/three-way.sh" "$source" "$work/three-way" "$pkgconfig"

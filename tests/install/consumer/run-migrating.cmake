@@ -213,10 +213,7 @@ if(NOT found STREQUAL want)
 endif()
 message(STATUS "the page's git grep lists the negations alone")
 
-# The clients of real stacks' shapes, swapped by the page's lines.
+# The clients of real stacks' shapes, swapped by the page's lines, and
+# the page's code for a three-way function's uses.
 quv_run(sh ${QUV_SOURCE_DIR}/tests/install/clients/swap.sh ${QUV_SOURCE_DIR} ${WORK_DIR}/clients
         ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig ${QUV_CXX_COMPILER})
-# The page's code for a three-way function's uses, each in a program that
-# checks it against the old use.
-quv_run(sh ${QUV_SOURCE_DIR}/tests/install/clients/three-way.sh ${QUV_SOURCE_DIR} ${WORK_DIR}/three-way
-        ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig)
