@@ -57,7 +57,21 @@ if(NOT CMAKE_CROSSCOMPILING
    AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang"
    AND NOT IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   quv_find_program(QUV_GIT git git -DBUILD_TESTING=OFF)
+  quv_find_program(QUV_MAKE make make -DBUILD_TESTING=OFF)
   quv_nested_test(install.migrating ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-migrating.cmake PREFIX)
+endif()
+
+# A static quv built with interprocedural optimisation, installed, links
+# into a C program by clang and by gcc without its linker plugin, with
+# and without LTO at the link.  (GCC builds: the fat objects are GCC's.)
+if(NOT CMAKE_CROSSCOMPILING
+   AND NOT QUV_SANITIZE
+   AND QUV_BINARY_FORMAT STREQUAL "ELF"
+   AND CMAKE_C_COMPILER_ID STREQUAL "GNU"
+   AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  quv_find_program(QUV_CLANG clang clang -DBUILD_TESTING=OFF)
+  quv_nested_test(install.static_lto ${CMAKE_CURRENT_SOURCE_DIR}/install/consumer/run-static-lto.cmake
+                  -DCLANG=${QUV_CLANG})
 endif()
 
 # The consumers written for CMake 3.18 (cmake-3.18/, which CI runs on

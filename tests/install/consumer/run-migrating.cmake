@@ -15,11 +15,17 @@
 #                    alone replaced by quv_serial_lt, the range macro
 #        signed      the signed difference's four lines as LT, GT, LEQ
 #                    and GEQ, the range macro
-#      The test passes with quv's macros; with the others it must fail
-#      on the calls, and only those, that the page says answer otherwise
-#      half-way, for each of the pairs (both orders of two);
+#      The test is C90 (-pedantic-errors), a function, with the page's
+#      main beside it (migrating-halfway-main); it passes with quv's
+#      macros; with the others it must fail on the calls, and only those,
+#      that the page says answer otherwise half-way, for each of the pairs
+#      (both orders of two).  A library of the quv header's macros that
+#      never calls quv takes it by the plain signature
+#      (migrating-cmake-plain), which gives it the include directory;
 #   2. the page's git grep (migrating-find-negations) in a git project
-#      whose negations are known: it must list those lines and no other.
+#      whose negations are known: it must list those lines and no other;
+#   3. the clients of real stacks' shapes (tests/install/clients/swap.sh),
+#      and the code for a three-way function's uses (three-way.sh).
 #
 # -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
@@ -47,6 +53,8 @@ page_block(signed_difference ${page} migrating-signed-difference)
 page_block(range ${page} migrating-range)
 page_block(pkg_check_modules ${page} migrating-pkg-check-modules)
 page_block(halfway ${page} migrating-halfway-test)
+page_block(halfway_main ${page} migrating-halfway-main)
+page_block(cmake_plain ${page} migrating-cmake-plain)
 page_block(app README.md readme-use-c)
 page_block(find_negations ${page} migrating-find-negations)
 
@@ -68,14 +76,22 @@ file(WRITE ${project}/through-lt/seq.h "#include <stdint.h>\n\n${through_lt}\n${
 file(WRITE ${project}/lt-alone/seq.h "${include}\n${lt_alone}\n${range}")
 file(WRITE ${project}/app.c "${app}")
 file(WRITE ${project}/halfway.c "${halfway}")
+file(WRITE ${project}/halfway_main.c "${halfway_main}")
+file(WRITE ${project}/apps.c "#include \"seq.h\"\n\nint apps_width(void)\n{\n\treturn (int)sizeof(uint32_t);\n}\n")
 file(
   WRITE ${project}/CMakeLists.txt
   "cmake_minimum_required(VERSION 3.18)\nproject(client C)\nadd_executable(app app.c)\n${pkg_check_modules}\n"
   "foreach(macros quv through-lt lt-alone signed)\n"
-  "  add_executable(halfway-\${macros} halfway.c)\n"
+  "  add_executable(halfway-\${macros} halfway.c halfway_main.c)\n"
+  "  set_target_properties(halfway-\${macros} PROPERTIES C_STANDARD 90 C_EXTENSIONS OFF)\n"
+  "  target_compile_options(halfway-\${macros} PRIVATE -pedantic-errors)\n"
   "  target_include_directories(halfway-\${macros} PRIVATE \${CMAKE_CURRENT_SOURCE_DIR}/\${macros})\n"
   "  target_link_libraries(halfway-\${macros} PRIVATE PkgConfig::QUV)\n"
-  "endforeach()\n")
+  "endforeach()\n"
+  "add_library(apps STATIC apps.c)\n"
+  "target_include_directories(apps PRIVATE \${CMAKE_CURRENT_SOURCE_DIR}/quv)\n"
+  "target_link_libraries(apps m)\n"
+  "${cmake_plain}\n")
 message("${project}/CMakeLists.txt:\n${pkg_check_modules}")
 
 # The page's way to point pkg-config at the prefix, CMAKE_PREFIX_PATH,
@@ -196,3 +212,8 @@ if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's git grep found '${found}', not '${want}'")
 endif()
 message(STATUS "the page's git grep lists the negations alone")
+
+# The clients of real stacks' shapes, swapped by the page's lines, and
+# the page's code for a three-way function's uses.
+quv_run(sh ${QUV_SOURCE_DIR}/tests/install/clients/swap.sh ${QUV_SOURCE_DIR} ${WORK_DIR}/clients
+        ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig ${QUV_CXX_COMPILER})
