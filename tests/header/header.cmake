@@ -30,7 +30,7 @@ foreach(family ${quv_header_families})
     message(WARNING "${family} not found: the header is not checked with it")
     continue()
   endif()
-  foreach(std c99 c11 c17)
+  foreach(std c90 c99 c11 c17)
     add_test(NAME header.${family}.${std} COMMAND ${QUV_HEADER_CC_${family}} -std=${std} ${quv_header_flags}
                                                   ${CMAKE_CURRENT_SOURCE_DIR}/header/check.c)
     list(APPEND quv_header_tests header.${family}.${std})

@@ -53,7 +53,8 @@ esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
 for name in migrating-find-negations migrating-find-negations-own migrating-list-sites migrating-macros-quv \
-	migrating-include migrating-halfway-test migrating-halfway-main migrating-makefile migrating-makefile-rpath; do
+	migrating-include migrating-halfway-test migrating-halfway-main migrating-makefile migrating-makefile-rpath \
+	migrating-makefile-home migrating-compare-stored; do
 	block $name
 done
 blocks=$work/blocks
@@ -192,25 +193,53 @@ cat "$header"
 grep -q 'quv_serial_lt' "$header" || fail "the page's macros are not in rx's header"
 git -C "$work/rx-quv" apply "$clients/rx/rx-quv.diff"
 halfway rx-quv
-makefile rx-quv
-# Where pkg-config finds no quv, make stops, saying so.
+{
+	echo
+	cat "$blocks/migrating-makefile"
+} >>"$work/rx-quv/Makefile"
+# Where pkg-config finds no quv, make stops, saying so, and make clean
+# still cleans.
 status=0
 (cd "$work/rx-quv" && PKG_CONFIG_LIBDIR=$work/empty make) >"$work/not-found.out" 2>&1 || status=$?
 cat "$work/not-found.out"
 [ $status -ne 0 ] && grep -q 'pkg-config found no quv' "$work/not-found.out" ||
 	fail "make went on where pkg-config found no quv"
+touch "$work/rx-quv/rx_input.o"
+(cd "$work/rx-quv" && PKG_CONFIG_LIBDIR=$work/empty make clean) || fail "make clean stopped where pkg-config found no quv"
+[ ! -e "$work/rx-quv/rx_input.o" ] || fail "make clean left rx_input.o"
+echo "ok: without quv, make stops and make clean cleans"
+# Built, then the rpath line added: make has nothing to do; the page's
+# fresh build, with quv.pc in HOME/.local as the block has it, links it.
 PKG_CONFIG_PATH=$pkgconfig
 export PKG_CONFIG_PATH
+(cd "$work/rx-quv" && make) >&2
+cat "$blocks/migrating-makefile-rpath" >>"$work/rx-quv/Makefile"
+(cd "$work/rx-quv" && make -q rx_runner) || fail "make links rx_runner again for the rpath line"
+mkdir -p "$work/home/.local/lib/pkgconfig"
+cp "$pkgconfig/quv.pc" "$work/home/.local/lib/pkgconfig/"
+(cd "$work/rx-quv" && unset PKG_CONFIG_PATH && HOME=$work/home sh -e "$blocks/migrating-makefile-home") >&2
 check_run rx-quv ""
 grep -q '^half-way: every macro answers as it should$' "$work/rx-quv.out" || fail "rx swapped: the half-way test said nothing"
 # The runner runs again by its rpath alone; the header compiles as C++.
 (unset LD_LIBRARY_PATH && "$work/rx-quv/rx_runner") >/dev/null || fail "rx_runner, by its rpath"
 "$cxx" -std=c++98 -pedantic-errors -Wall -Werror -fsyntax-only -I"$work/rx-quv" $(pkg-config --cflags quv) -x c++ "$header"
+# The guard on LT read by the table's middle column: the half-way
+# acknowledgement gets in.
+sed 's/if (!RX_SEQ_GEQ(ack, c->snd_una))/if (RX_SEQ_LT(ack, c->snd_una))/' "$work/rx-quv/rx_output.c" >"$work/rx_output.c"
+mv "$work/rx_output.c" "$work/rx-quv/rx_output.c"
+grep -q 'if (RX_SEQ_LT(ack, c->snd_una))' "$work/rx-quv/rx_output.c" || fail "rx's guard on LT"
+check_run rx-quv "half-way: rx_window_ack"
 echo "ok: rx swapped"
 
-# sg, as it is: its suites, and UBSan on its negation.
+# sg, as it is: the page's listing of stored results and wrappers, its
+# compare's name put in, lists the lines marked "stored"; its suites, and
+# UBSan on its negation.
 unset PKG_CONFIG_PATH
 client sg sg-old
+sed 's/compare/sg_seq_compare/g' "$blocks/migrating-compare-stored" >"$work/stored.sh"
+cat "$work/stored.sh"
+same "the page's listing of stored results and wrappers" "$(marked sg-old 'stored \*/$')" \
+	"$(search sg-old "$work/stored.sh")"
 check_run sg-old "$(changes sg-old)"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0, 0x80000000u) < 0 ? 0 : 1; }' >"$work/sg-old/ub_lower.c"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0x80000000u, 0) < 0 ? 0 : 1; }' >"$work/sg-old/ub_higher.c"
@@ -239,6 +268,16 @@ mv "$work/sg-quv/Makefile.new" "$work/sg-quv/Makefile"
 [ "$(grep -c 'libsg\.a \$(LDLIBS)$' "$work/sg-quv/Makefile")" -eq 2 ] || fail "sg's two link lines"
 PKG_CONFIG_PATH=$pkgconfig
 export PKG_CONFIG_PATH
+# Its compile rule, without $(CPPFLAGS), finds no quv/serial.h in a
+# prefix the compiler does not search; with it, as the page says, it does.
+if [ -n "$(pkg-config --cflags-only-I quv)" ]; then
+	(cd "$work/sg-quv" && make libsg.a) >"$work/no-cppflags.out" 2>&1 && fail "sg built without CPPFLAGS"
+	grep -q 'quv/serial\.h' "$work/no-cppflags.out" || fail "sg without CPPFLAGS: not for quv/serial.h"
+	echo "ok: a compile rule without CPPFLAGS finds no quv/serial.h"
+fi
+sed 's/^	$(CC) $(CFLAGS) -c /	$(CC) $(CPPFLAGS) $(CFLAGS) -c /' "$work/sg-quv/Makefile" >"$work/sg-quv/Makefile.new"
+mv "$work/sg-quv/Makefile.new" "$work/sg-quv/Makefile"
+grep -q '$(CPPFLAGS) $(CFLAGS) -c ' "$work/sg-quv/Makefile" || fail "sg's compile rule"
 check_run sg-quv ""
 grep -q '^sg_demo: the window across the wrap$' "$work/sg-quv.out" || fail "sg_demo did not run"
 # -lquv in LDFLAGS, before libsg.a, where Debian's GCC links with

@@ -24,6 +24,8 @@
 #      (migrating-cmake-plain), which gives it the include directory;
 #   2. the page's git grep (migrating-find-negations) in a git project
 #      whose negations are known: it must list those lines and no other;
+#      so must its listing of sites for the signed difference
+#      (migrating-list-sites-signed) in a project of those macros;
 #   3. the clients of real stacks' shapes (tests/install/clients/swap.sh),
 #      and the code for a three-way function's uses (three-way.sh).
 #
@@ -57,6 +59,7 @@ page_block(halfway_main ${page} migrating-halfway-main)
 page_block(cmake_plain ${page} migrating-cmake-plain)
 page_block(app README.md readme-use-c)
 page_block(find_negations ${page} migrating-find-negations)
+page_block(list_signed ${page} migrating-list-sites-signed)
 
 # The LT line alone replaced: the first line of the macros through LT.
 string(REGEX REPLACE "^#define LT\\(a, b\\)[^\n]*" "#define LT(a, b)  quv_serial_lt(a, b)" lt_alone "${through_lt}")
@@ -212,6 +215,57 @@ if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's git grep found '${found}', not '${want}'")
 endif()
 message(STATUS "the page's git grep lists the negations alone")
+
+# The page's listing of sites for the signed difference, bare names put
+# in (MY_SEQ_ taken away), in a project of the signed difference's macros
+# and the range macro: the lines that use LT, LEQ or BETWEEN (client.c,
+# lines 2, 4, 6 and 7, GNU style there) and the definitions of those three
+# in seq.h, and no other.
+set(signed_client ${WORK_DIR}/signed-client)
+file(WRITE ${signed_client}/seq.h "${signed}\n${range}")
+file(
+  WRITE ${signed_client}/client.c
+  "#include \"seq.h\"\n"
+  "int earlier(uint32_t a, uint32_t b) { return LT(a, b); }\n"
+  "int later(uint32_t a, uint32_t b) { return GT(a, b); }\n"
+  "int side(uint32_t a, uint32_t b) { return LEQ(a, b) ? 1 : 2; }\n"
+  "int not_earlier(uint32_t a, uint32_t b) { return GEQ(a, b); }\n"
+  "int inside(uint32_t x, uint32_t lo, uint32_t hi) { return BETWEEN(x, lo, hi); }\n"
+  "int order(uint32_t a, uint32_t b) { if (GT(a, b)) return 1; else return LT (b, a); }\n")
+string(REPLACE "MY_SEQ_" "" list_signed "${list_signed}")
+file(WRITE ${signed_client}/list-sites.sh "${list_signed}")
+quv_run(git -C ${signed_client} init -q)
+quv_run(git -C ${signed_client} add seq.h client.c)
+execute_process(
+  COMMAND sh -e list-sites.sh
+  WORKING_DIRECTORY ${signed_client}
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out)
+message("${list_signed}${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the page's listing of sites for the signed difference failed (${rc})")
+endif()
+output_lines(lines "${out}")
+set(found "")
+foreach(line ${lines})
+  string(REGEX MATCH "^[^:]+:[0-9]+" where "${line}")
+  list(APPEND found "${where}")
+endforeach()
+set(want client.c:2 client.c:4 client.c:6 client.c:7)
+file(READ ${signed_client}/seq.h text)
+string(REPLACE "\n" ";" text "${text}")
+set(n 0)
+foreach(line IN LISTS text)
+  math(EXPR n "${n} + 1")
+  if(line MATCHES "^#define (LT|LEQ|BETWEEN)\\(")
+    list(APPEND want seq.h:${n})
+  endif()
+endforeach()
+list(LENGTH want count)
+if(NOT count EQUAL 7 OR NOT found STREQUAL want)
+  message(FATAL_ERROR "the page's listing of sites for the signed difference found '${found}', not '${want}'")
+endif()
+message(STATUS "the page's listing of sites for the signed difference lists LT's, LEQ's and BETWEEN's lines alone")
 
 # The clients of real stacks' shapes, swapped by the page's lines, and
 # the page's code for a three-way function's uses.

@@ -3,10 +3,13 @@
 /* rx_input.c: what the receiver makes of an arriving sequence number. */
 #include "rx_seq.h"
 
-/* 1 when a segment at seq is not behind what was received. */
+/* 1 when a segment at seq is not behind what was received: in GNU
+ * style, a space before the macro's parenthesis. */
 int rx_is_new(const struct rx_conn *c, uint32_t seq)
 {
-	return !RX_SEQ_LT(seq, c->rcv_nxt); /* site negation */
+	/* clang-format off */
+	return !RX_SEQ_LT (seq, c->rcv_nxt); /* site negation */
+	/* clang-format on */
 }
 
 /* 1 when seq lies outside the receive window. */

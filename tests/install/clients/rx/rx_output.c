@@ -30,6 +30,17 @@ int rx_position(const struct rx_conn *c, uint32_t seq)
 		return 0;
 }
 
+/* Take an acknowledgement for a window update: a guard that rejects one
+ * behind snd_una, or past snd_nxt, and falls through to accept. */
+int rx_window_ack(const struct rx_conn *c, uint32_t ack)
+{
+	if (RX_SEQ_LT(ack, c->snd_una)) /* site */
+		return 0;
+	else if (RX_SEQ_GT(ack, c->snd_nxt)) /* site */
+		return 0;
+	return 1;
+}
+
 /* 1 when everything sent is acknowledged. */
 int rx_all_acked(const struct rx_conn *c)
 {

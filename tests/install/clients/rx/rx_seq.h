@@ -44,6 +44,7 @@ uint32_t rx_newest(uint32_t a, uint32_t b);
 int rx_acked(struct rx_conn *c, uint32_t ack);
 int rx_in_recovery(const struct rx_conn *c);
 int rx_position(const struct rx_conn *c, uint32_t seq);
+int rx_window_ack(const struct rx_conn *c, uint32_t ack);
 int rx_all_acked(const struct rx_conn *c);
 
 #ifdef __cplusplus

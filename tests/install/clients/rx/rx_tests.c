@@ -68,6 +68,8 @@ int rx_output_suite(void)
 	failures += check("rx_position",
 	                  rx_position(&c, 0xFFFFFFF0u) == -1 && rx_position(&c, 20) == 1 && rx_position(&c, 2) == 0);
 	failures += check("rx_all_acked", !rx_all_acked(&c));
+	failures += check("rx_window_ack",
+	                  rx_window_ack(&c, 3) && !rx_window_ack(&c, 0xFFFFFFFDu) && !rx_window_ack(&c, 9));
 
 	/* Half-way from snd_una. */
 	failures += check("half-way: rx_acked", rx_acked(&h, HALF) && h.snd_una == HALF);
@@ -77,5 +79,10 @@ int rx_output_suite(void)
 	failures += check("half-way: rx_position", rx_position(&h, HALF) == 1); /* changes */
 	h.snd_nxt = HALF;
 	failures += check("half-way: rx_all_acked", !rx_all_acked(&h));
+	/* Nothing in flight, and an acknowledgement half-way from snd_una:
+	 * out, as the old LT kept it. */
+	h = conn(0, 0);
+	h.snd_nxt = 0;
+	failures += check("half-way: rx_window_ack", !rx_window_ack(&h, HALF));
 	return failures;
 }

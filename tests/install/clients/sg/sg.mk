@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
 # libsg's Makefile (copied as Makefile): its own CFLAGS, C90, a static
-# library, and programs linked by rules of its own, LDFLAGS before the
-# library.
+# library, objects compiled by a rule of its own without CPPFLAGS, and
+# programs linked by rules of its own, LDFLAGS before the library.
 CC = cc
 AR = ar
 CFLAGS = -std=c90 -pedantic-errors -Wall -Wextra -Werror -O2
@@ -20,6 +20,9 @@ sg_runner: $(TEST_OBJS) libsg.a
 
 sg_demo: sg_demo.o libsg.a
 	$(CC) $(CFLAGS) $(LDFLAGS) -o $@ sg_demo.o libsg.a
+
+%.o: %.c
+	$(CC) $(CFLAGS) -c $< -o $@
 
 $(LIB_OBJS) $(TEST_OBJS) sg_demo.o: sg.h
 

@@ -8,7 +8,7 @@
 static int order(const struct sg_queue *q, uint32_t x, uint32_t y)
 {
 	(void)q;
-	return sg_seq_compare(x, y);
+	return sg_seq_compare(x, y); /* stored */
 }
 
 int sg_queue_insert(struct sg_queue *q, uint32_t seq)
