@@ -13,7 +13,8 @@ has, which the proof assumes and does not prove: what it trusts, with
 QEMU's reading of each instruction.
 
   bits         the width of the registers and of an address
-  endian       the byte order of the target's memory
+  endian       the byte order of the target's memory, where an argument
+               or the return address is read from it (the stack)
   args         where a and b are: a register, or an offset from the
                stack pointer at the entry (the argument on the stack)
   arg_extend   how the ABI passes a 32-bit value in a wider register:
@@ -43,6 +44,7 @@ import z3
 
 class Facts:
     def __init__(self, **fields):
+        self.endian = None
         self.widths = {}
         self.env = {}
         self.helpers = {}
@@ -171,6 +173,234 @@ TABLE = [
             clobbered=r"r[ac]x|rdx|rsi|rdi|r([89]|1[01])|cc_(op|src|src2|dst)",
             widths={"cc_op": 32},
             helpers={"cc_compute_all": x86_flags(64)},
+        ),
+    ),
+    (
+        ("i686", "i386", "X86", "x86"),
+        Facts(
+            bits=32,
+            endian="little",
+            # The System V i386 ABI (cdecl): a and b on the stack, above
+            # the return address; the result in eax.
+            args=(4, 8),
+            result="eax",
+            pc="eip",
+            sp="esp",
+            return_address=lambda e: e.load(e.reg("esp"), 4),
+            sp_after=4,
+            clobbered=r"eax|ecx|edx|cc_(op|src|src2|dst)",
+            helpers={"cc_compute_all": x86_flags(32)},
+        ),
+    ),
+    (
+        ("ppc", "powerpc", "ppc32"),
+        Facts(
+            bits=32,
+            # The 32-bit PowerPC System V ABI: a and b in r3 and r4, the
+            # result in r3; blr returns to lr (its low two bits cut).
+            args=("r3", "r4"),
+            result="r3",
+            pc="nip",
+            sp="r1",
+            return_address=lambda e: e.reg("lr") & ~3,
+            # r0, r3 to r12, ctr, lr, XER's carry, summary and overflow
+            # bits and cr0, cr1 and cr5 to cr7 are volatile.
+            clobbered=r"r(0|[3-9]|1[0-2])|ctr|lr|CA|CA32|so|ov|OV32|crf[01567]",
+            widths={f"crf{i}": 32 for i in range(8)},
+        ),
+    ),
+    (
+        ("ppc64", "ppc64le"),
+        Facts(
+            bits=64,
+            # The 64-bit PowerPC ELF ABIs (ELFv1, big-endian, and ELFv2,
+            # little-endian): a and b in r3 and r4, zero-extended, since
+            # they are unsigned; the result in r3, sign-extended, since it
+            # is a signed int.  The same registers as 32-bit PowerPC are
+            # volatile; cfar, the come-from address, is no ABI register.
+            args=("r3", "r4"),
+            arg_extend="zero",
+            result="r3",
+            result_extend="sign",
+            pc="nip",
+            sp="r1",
+            return_address=lambda e: e.reg("lr") & ~3,
+            clobbered=r"r(0|[3-9]|1[0-2])|ctr|lr|CA|CA32|so|ov|OV32|crf[01567]|cfar",
+            widths={f"crf{i}": 32 for i in range(8)},
+        ),
+    ),
+    (
+        ("s390x",),
+        Facts(
+            bits=64,
+            # The s390x ELF ABI: a and b in r2 and r3, zero-extended to
+            # 64 bits (unsigned); the result in r2, sign-extended; br %r14
+            # returns; r0 to r5 and the condition code (QEMU's cc_op and
+            # its operands) are volatile.
+            args=("r2", "r3"),
+            arg_extend="zero",
+            result="r2",
+            result_extend="sign",
+            pc="psw_addr",
+            sp="r15",
+            return_address=lambda e: e.reg("r14"),
+            clobbered=r"r[0-5]|cc_(op|src|dst|vr)",
+            widths={"cc_op": 32},
+        ),
+    ),
+    (
+        ("mips", "mipsel"),
+        Facts(
+            bits=32,
+            # o32: a and b in a0 and a1, the result in v0; jr ra returns.
+            # at, v0, v1, a0 to a3, t0 to t9 and the branch target are
+            # volatile.  jr's target's bit 0 would switch to MIPS16: the
+            # caller's return address is its own, in the standard
+            # instruction set (bit 0 clear), and the function runs in it
+            # (hflags' MIPS16 bit clear).
+            args=("a0", "a1"),
+            result="v0",
+            pc="PC",
+            sp="sp",
+            return_address=lambda e: e.reg("ra"),
+            clobbered=r"at|v[01]|a[0-3]|t[0-9]|btarget|HI|LO",
+            widths={"hflags": 32},
+            entry=lambda e: [e.reg("ra") & 1 == 0, e.reg("hflags") & 0x400 == 0],
+        ),
+    ),
+    (
+        ("mips64", "mips64el"),
+        Facts(
+            bits=64,
+            # n64: a and b in a0 and a1, sign-extended from 32 bits, as
+            # every 32-bit value is; the result in v0, sign-extended.
+            # The registers as in o32 (a4 to a7 are t0 to t3 there), and
+            # the same entry conditions.
+            args=("a0", "a1"),
+            arg_extend="sign",
+            result="v0",
+            result_extend="sign",
+            pc="PC",
+            sp="sp",
+            return_address=lambda e: e.reg("ra"),
+            clobbered=r"at|v[01]|a[0-3]|t[0-9]|btarget|HI|LO",
+            widths={"hflags": 32},
+            entry=lambda e: [e.reg("ra") & 1 == 0, e.reg("hflags") & 0x400 == 0],
+        ),
+    ),
+    (
+        ("aarch64", "arm64", "ARM64"),
+        Facts(
+            bits=64,
+            # AAPCS64: a and b in w0 and w1, the upper halves of x0 and x1
+            # anything; the result in w0; ret returns to x30 (lr).  x0 to
+            # x18, lr and the flags are volatile.  The caller's return
+            # address is a user-space address, bits 63..55 clear, which
+            # ret takes as it is.  BTYPE (PSTATE's branch type) is no ABI
+            # state.
+            args=("x0", "x1"),
+            result="x0",
+            pc="pc",
+            sp="sp",
+            return_address=lambda e: e.reg("lr"),
+            clobbered=r"x([0-9]|1[0-8])|lr|[NZCV]F",
+            widths={"NF": 32, "ZF": 32, "CF": 32, "VF": 32},
+            env={"btype": (0x22C, 32, None)},
+            entry=lambda e: [z3.LShR(e.reg("lr"), 55) == 0],
+        ),
+    ),
+    (
+        ("arm", "armv7"),
+        Facts(
+            bits=32,
+            # AAPCS: a and b in r0 and r1, the result in r0; bx lr returns
+            # to r14, in the instruction set that its bit 0 names (CPU
+            # state's thumb).  r0 to r3, r12, r14 and the flags are
+            # volatile.
+            args=("r0", "r1"),
+            result="r0",
+            pc="pc",
+            sp="r13",
+            return_address=lambda e: e.reg("r14") & ~1,
+            clobbered=r"r[0-3]|r12|r14|[NZCV]F",
+            env={"thumb": (0x14D, 8, lambda e, env: z3.Extract(7, 0, e.reg("r14") & 1))},
+        ),
+    ),
+    (
+        ("riscv64",),
+        Facts(
+            bits=64,
+            # LP64: a and b in a0 and a1, sign-extended from 32 bits, as
+            # every 32-bit value is; the result in a0, sign-extended; ret
+            # returns to ra (its bit 0 cut).  ra, t0 to t6 and a0 to a7
+            # are volatile.
+            args=("x10/a0", "x11/a1"),
+            arg_extend="sign",
+            result="x10/a0",
+            result_extend="sign",
+            pc="pc",
+            sp="x2/sp",
+            return_address=lambda e: e.reg("x1/ra") & ~1,
+            clobbered=r"x(1|[5-7]|1[0-7]|2[89]|3[01])/[a-z0-9]+",
+        ),
+    ),
+    (
+        ("m68k",),
+        Facts(
+            bits=32,
+            endian="big",
+            # The m68k System V ABI: a and b on the stack, above the
+            # return address; the result in d0; rts pops the return
+            # address.  d0, d1, a0, a1 and the condition codes are
+            # volatile.
+            args=(4, 8),
+            result="D0",
+            pc="PC",
+            sp="A7",
+            return_address=lambda e: e.load(e.reg("A7"), 4),
+            sp_after=4,
+            clobbered=r"D[01]|A[01]|CC_(OP|C|N|V|X|Z)",
+        ),
+    ),
+    (
+        ("hppa", "parisc"),
+        Facts(
+            bits=32,
+            # The PA-RISC 32-bit runtime: a and b in r26 and r25, the
+            # result in r28 (ret0); bv,n r0(rp) returns to r2 (rp), both
+            # of QEMU's instruction address queues at it and the next
+            # word, at the user's privilege level 3.  r1, r19 to r26, r28,
+            # r29, r31, the carry/borrow bits and sar are volatile.  No
+            # instruction is nullified at the entry (PSW N clear): the
+            # caller's branch to it is not nullified.
+            args=("r26", "r25"),
+            result="r28",
+            pc="iaoq_f",
+            sp="r30",
+            return_address=lambda e: e.reg("r2") | 3,
+            returned=lambda e, final: z3.And(
+                final("iaoq_f") == e.reg("r2") | 3, final("iaoq_b") == (e.reg("r2") | 3) + 4
+            ),
+            clobbered=r"r(1|19|2[0-689]|31)|psw_cb|psw_cb_msb|psw_v|sar|iaoq_b",
+            entry=lambda e: [e.reg("psw_n") == 0],
+        ),
+    ),
+    (
+        ("alpha",),
+        Facts(
+            bits=64,
+            # The Alpha calling standard: a and b in a0 and a1, 32-bit
+            # values kept sign-extended; the result in v0, sign-extended;
+            # ret returns to ra (its low two bits cut).  v0, t0 to t12,
+            # a0 to a5, at and ra are volatile.
+            args=("a0", "a1"),
+            arg_extend="sign",
+            result="v0",
+            result_extend="sign",
+            pc="pc",
+            sp="sp",
+            return_address=lambda e: e.reg("ra") & ~3,
+            clobbered=r"v0|t([0-9]|1[0-2])|a[0-5]|at|ra",
         ),
     ),
 ]

@@ -195,6 +195,15 @@ class Block:
             raise Unknown(f"{word} is {value.size()} bits, used as {width} in '{self.current}'")
         return value
 
+    def width_now(self, word):
+        """The width of a value as it stands (None for a constant or a
+        temporary not yet written)."""
+        if word in self.path.values:
+            return self.path.values[word].size()
+        if word.startswith("$") or self.is_temp(word):
+            return None
+        return self.facts.width(word)
+
     def set(self, word, value):
         if word.startswith("$") or word == "env":
             raise Unknown(f"'{self.current}' writes {word}")
@@ -301,7 +310,11 @@ class Block:
         w = width_of(name)
         base = name[: -len("_i32")]
         g = lambda i, width=w: self.get(args[i], width)  # noqa: E731
-        if base == "mov":
+        if base == "mov" and w == 32 and self.width_now(args[1]) == 64:
+            # extrl_i64_i32 on a host that has no such op (x86-64): a
+            # 32-bit move of the 64-bit value, which takes its low half.
+            self.set(args[0], z3.Extract(31, 0, self.get(args[1], 64)))
+        elif base == "mov":
             self.set(args[0], g(1))
         elif base in BINARY:
             self.set(args[0], BINARY[base](g(1), g(2)))
@@ -393,7 +406,9 @@ class Block:
         if not m or (m.group(2) != "q" and len(m.group(2)) == 1) or m.group(2) not in MEMOPS:
             raise Unknown(f"'{self.current}': a memory operation that the translator does not know")
         bits, signed = MEMOPS[m.group(2)]
-        order = {"le": "little", "be": "big", None: self.facts.endian}[m.group(1)]
+        order = {"le": "little", "be": "big", None: "little"}[m.group(1)]
+        if m.group(1) is None and m.group(2)[-1] != "b":
+            raise Unknown(f"'{self.current}': a load of more than a byte in no byte order")
         value = load_bytes(self.memory, address, bits // 8, order)
         return (z3.SignExt if signed else z3.ZeroExt)(w - bits, value) if bits < w else value
 
