@@ -33,6 +33,8 @@ QEMU's reading of each instruction.
   env          the fields of the CPU state (QEMU's CPUArchState, as its
                offset in the ops) that a block stores: {name: (offset,
                bits, what it must be after the return, or None: free)}
+  windows      SPARC's register windows: the names i0-i7, l0-l7 and o0-o7
+               are of the window that save and restore move (machine_code.py)
   entry        the entry conditions: z3 conditions on the entry state
   helpers      {helper: (widths of its inputs, function of them)}: the
                models of the helpers that a block calls
@@ -45,6 +47,7 @@ import z3
 class Facts:
     def __init__(self, **fields):
         self.endian = None
+        self.windows = False
         self.widths = {}
         self.env = {}
         self.helpers = {}
@@ -401,6 +404,36 @@ TABLE = [
             sp="sp",
             return_address=lambda e: e.reg("ra") & ~3,
             clobbered=r"v0|t([0-9]|1[0-2])|a[0-5]|at|ra",
+        ),
+    ),
+    (
+        ("sparc64",),
+        Facts(
+            bits=64,
+            # The SPARC V9 ABI: a and b in the caller's o0 and o1 (the
+            # function's i0 and i1 after save), zero-extended, since they
+            # are unsigned; the result in o0, sign-extended; the return
+            # goes to the caller's o7 + 8, past its call and the delay
+            # slot, with npc the word after.  save gives the function a
+            # window of its own, restore gives the caller's back: the
+            # caller's ins and locals are untouched, and o0 to o5, o7, g1
+            # to g4 (which GCC allocates, as the ABI allows applications)
+            # and the condition codes are volatile, as the function's own
+            # window is.  Entry conditions: the caller's call is at an
+            # aligned address, and a window is free, so that save does not
+            # trap to spill one (the kernel's, not the function's, store).
+            args=("o0", "o1"),
+            arg_extend="zero",
+            result="o0",
+            result_extend="sign",
+            pc="pc",
+            sp="o6",
+            return_address=lambda e: e.reg("o7") + 8,
+            returned=lambda e, final: z3.And(final("pc") == e.reg("o7") + 8, final("npc") == e.reg("o7") + 12),
+            clobbered=r"o[0-57]|g[1-4]|npc|cc_(op|src|src2|dst)|w[0-9]+\.[lo][0-7]",
+            widths={"cc_op": 32},
+            windows=True,
+            entry=lambda e: [e.reg("o7") & 3 == 0],
         ),
     ),
 ]

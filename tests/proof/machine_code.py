@@ -91,7 +91,32 @@ def run_driver(emulator, driver, log=None, ranges=None):
     m = re.search(r"^libquv ([0-9a-f]+)$", done.stdout, re.M)
     if not m:
         raise Unknown(f"the driver did not say where the library is: {done.stdout}")
-    return int(m.group(1), 16)
+    return int(m.group(1), 16), done.stdout
+
+
+def check_flags(facts, output):
+    """The model of x86's cc_compute_all against the flags that QEMU gave
+    the driver's additions, subtractions and ands: the number checked."""
+    _, function = facts.helpers["cc_compute_all"]
+    kinds = ("mul", "add", "adc", "sub", "sbb", "logic")
+    status = 0x8D5  # OF, SF, ZF, AF, PF, CF
+    checked = 0
+    for m in re.finditer(r"^flags (add|sub|logic) (8|16|32|64) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)$", output, re.M):
+        kind, bits = m.group(1), int(m.group(2))
+        x, y, seen = (int(m.group(i), 16) for i in (3, 4, 5))
+        mask = (1 << bits) - 1
+        r = {"add": x + y, "sub": x - y, "logic": x & y}[kind] & mask
+        op = 2 + 4 * kinds.index(kind) + {8: 0, 16: 1, 32: 2, 64: 3}[bits]
+        value = z3.BitVecVal
+        model = function(value(r, facts.bits), value(0 if kind == "logic" else y, facts.bits), value(0, facts.bits),
+                         value(op, 32))
+        got = z3.simplify(model).as_long() & status
+        if got != seen & status:
+            raise Unknown(f"the flags model gives 0x{got:x} for {kind} {bits} 0x{x:x} 0x{y:x}, QEMU 0x{seen & status:x}")
+        checked += 1
+    if checked < 100:
+        raise Unknown(f"the driver printed {checked} flags of QEMU's, not the table of them")
+    return checked
 
 
 def blocks(text):
@@ -166,6 +191,7 @@ class Block:
         self.undefined = 0
         self.helper_out = {}
         self.env_stored = set()
+        self.depth = 0
 
     # Values ----------------------------------------------------------
 
@@ -174,12 +200,23 @@ class Block:
         return z3.BitVec(f"undefined{self.undefined}_{why}_{self.name}", width)
 
     def is_temp(self, word):
-        return re.fullmatch(r"(tmp|loc)[0-9]+", word) is not None
+        return re.fullmatch(r"(tmp|loc|ebb)[0-9]+", word) is not None
 
     def global_width(self, word):
         return self.facts.width(word)
 
+    def physical(self, word):
+        """The register that a windowed register's name means in the
+        current window (SPARC): at depth 0 the caller's, whose outs are
+        the ins of depth 1, whose locals and outs are its own."""
+        if not self.facts.windows or not re.fullmatch(r"[ilo][0-7]", word) or self.depth == 0:
+            return word
+        if word[0] == "i":
+            return f"o{word[1]}" if self.depth == 1 else f"w{self.depth - 1}.o{word[1]}"
+        return f"w{self.depth}.{word}"
+
     def get(self, word, width):
+        word = self.physical(word)
         if word.startswith("$"):
             return z3.BitVecVal(int(word[1:], 0) & ((1 << width) - 1), width)
         if word == "env":
@@ -205,6 +242,7 @@ class Block:
         return self.facts.width(word)
 
     def set(self, word, value):
+        word = self.physical(word)
         if word.startswith("$") or word == "env":
             raise Unknown(f"'{self.current}' writes {word}")
         if not self.is_temp(word):
@@ -221,6 +259,8 @@ class Block:
         self.path = Path(z3.And(self.path.cond, z3.Not(cond)), self.path.values, self.path.env)
 
     def end(self, kind):
+        if self.depth != 0:
+            raise Unknown(f"'{self.current}' returns in another register window than the caller's")
         self.exits.append((kind, self.path))
         self.path = Path(z3.BoolVal(False), {}, self.env0)
 
@@ -300,6 +340,10 @@ class Block:
         if name == "goto_ptr":
             if self.helper_out.get(args[0]) != "lookup_tb_ptr":
                 raise Unknown(f"goto_ptr {args[0]}, not the result of lookup_tb_ptr")
+            self.end("return")
+            return
+        if op == "exit_tb $0x0":
+            # Back to QEMU's loop, which finds the block at the pc.
             self.end("return")
             return
         if name in ("exit_tb", "goto_tb"):
@@ -382,7 +426,19 @@ class Block:
             return shifted
         return z3.If(z3.ULT(count, w), shifted, self.fresh(w, "shift"))
 
+    def window_register(self, args, w, bits):
+        """The windowed register that an access through regwptr, the
+        current window's o0 to o7, l0 to l7, i0 to i7, names (how QEMU's
+        optimizer reads and writes them)."""
+        offset = const(args[2])
+        if not self.facts.windows or bits != w or w != 64 or offset % 8 or not 0 <= offset < 24 * 8:
+            raise Unknown(f"'{self.current}': an access through regwptr that is not a windowed register")
+        return "oli"[offset // 64] + str(offset // 8 % 8)
+
     def env_load(self, args, w, bits, signed):
+        if args[1] == "regwptr":
+            self.set(args[0], self.get(self.window_register(args, w, bits), w))
+            return
         if args[1] != "env":
             raise Unknown(f"'{self.current}': a load from a host pointer other than env")
         offset = const(args[2])
@@ -390,6 +446,9 @@ class Block:
         self.set(args[0], (z3.SignExt if signed else z3.ZeroExt)(w - bits, value) if bits < w else value)
 
     def env_store(self, args, w, bits):
+        if args[1] == "regwptr":
+            self.set(self.window_register(args, w, bits), self.get(args[0], w))
+            return
         if args[1] != "env":
             raise Unknown(f"'{self.current}': a store to a host pointer other than env")
         offset = const(args[2])
@@ -421,6 +480,21 @@ class Block:
                 self.helper_out[outs[0]] = "lookup_tb_ptr"
                 self.path.values[outs[0]] = self.fresh(64, "tb")
                 return
+        if self.facts.windows and helper in ("save", "restore") and not outs and ins == ["env"]:
+            # A new register window, or back to the one before; the
+            # entry conditions rule out the traps that spill or fill one.
+            if self.pending:
+                raise Unknown(f"'{self.current}' on one path of a branch")
+            self.depth += 1 if helper == "save" else -1
+            if self.depth < 0:
+                raise Unknown(f"'{self.current}': a restore past the caller's window")
+            return
+        if self.facts.windows and helper == "check_align" and not outs and len(ins) == 3 and ins[0] == "env":
+            # A trap unless the address is aligned: no path goes on.
+            address = self.get(ins[1], self.facts.bits)
+            mask = z3.ZeroExt(self.facts.bits - 32, self.get(ins[2], 32))
+            self.path.cond = z3.And(self.path.cond, address & mask == 0)
+            return
         model = self.facts.helpers.get(helper)
         if model is None:
             raise Unknown(f"a helper that the translator does not know: '{self.current}'")
@@ -591,11 +665,13 @@ def prove(facts, function, block, entry, assumptions):
 def prove_all(isa, objdump, library, driver, emulator):
     facts = instruction_sets.get(isa)
     functions = entry_points(objdump, library)
-    bias = run_driver(emulator, driver)
+    bias, output = run_driver(emulator, driver)
+    if "cc_compute_all" in facts.helpers:
+        print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, output)} operations")
     ranges = ",".join(f"0x{bias + address:x}+0x{size:x}" for address, size in functions.values())
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")
-        again = run_driver(emulator, driver, log, ranges)
+        again, _ = run_driver(emulator, driver, log, ranges)
         if again != bias:
             raise Unknown(f"the library was loaded at 0x{bias:x}, then at 0x{again:x}: the filter missed it")
         with open(log) as f:
