@@ -14,7 +14,9 @@
 #define _GNU_SOURCE
 #include "quv/serial.h"
 
+#if defined(__linux__)
 #include <link.h>
+#endif
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -93,6 +95,7 @@ static void print_flags(void)
 static void print_flags(void) {}
 #endif
 
+#if defined(__linux__)
 static int print_bias(struct dl_phdr_info *info, size_t size, void *found)
 {
 	(void)size;
@@ -102,6 +105,7 @@ static int print_bias(struct dl_phdr_info *info, size_t size, void *found)
 	}
 	return 0;
 }
+#endif
 
 int main(void)
 {
@@ -110,7 +114,14 @@ int main(void)
 	 * its arguments, and the proof covers them all. */
 	const int sum = quv_serial_lt(1, 2) + quv_serial_gt(1, 2) + quv_serial_le(1, 2) + quv_serial_ge(1, 2) +
 	                quv_serial_eq(1, 2) + quv_serial_ne(1, 2);
+#if defined(__linux__)
 	dl_iterate_phdr(print_bias, &found);
+#else
+	/* With no operating system the library is linked in, at the
+	 * addresses of this program's file. */
+	printf("libquv 0\n");
+	found = 1;
+#endif
 	print_flags();
 	printf("calls %d\n", sum);
 	return found == 1 && sum == 3 ? 0 : 1;

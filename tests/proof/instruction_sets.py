@@ -94,6 +94,10 @@ class Unknown(Exception):
     """Something that the proof does not know: it fails."""
 
 
+def known(isa):
+    return any(isa in names for names, _ in TABLE)
+
+
 def get(isa):
     for names, facts in TABLE:
         if isa in names:
@@ -313,13 +317,15 @@ TABLE = [
         ),
     ),
     (
-        ("arm", "armv7"),
+        ("arm", "armv7", "cortex-m0", "cortex-m4"),
         Facts(
             bits=32,
             # AAPCS: a and b in r0 and r1, the result in r0; bx lr returns
             # to r14, in the instruction set that its bit 0 names (CPU
             # state's thumb).  r0 to r3, r12, r14 and the flags are
-            # volatile.
+            # volatile.  The same on the Cortex-M, called in thread mode,
+            # where bx lr is a plain return (in handler mode QEMU would
+            # test lr for an exception return too).
             args=("r0", "r1"),
             result="r0",
             pc="pc",
@@ -434,6 +440,20 @@ TABLE = [
             widths={"cc_op": 32},
             windows=True,
             entry=lambda e: [e.reg("o7") & 3 == 0],
+        ),
+    ),
+    (
+        ("riscv32",),
+        Facts(
+            bits=32,
+            # ILP32: a and b in a0 and a1, the result in a0; ret returns to
+            # ra (its bit 0 cut); the volatile registers as in LP64.
+            args=("x10/a0", "x11/a1"),
+            result="x10/a0",
+            pc="pc",
+            sp="x2/sp",
+            return_address=lambda e: e.reg("x1/ra") & ~1,
+            clobbered=r"x(1|[5-7]|1[0-7]|2[89]|3[01])/[a-z0-9]+",
         ),
     ),
 ]

@@ -64,34 +64,52 @@ def rfc1982(name, a, b):
 # --- Finding the six and their blocks -----------------------------------
 
 
-def entry_points(objdump, library):
-    """{function: (address in the file, bytes up to the next symbol)}."""
-    listing = subprocess.run([objdump, "-d", library], capture_output=True, text=True, check=True).stdout
-    labels = [(int(m.group(1), 16), m.group(2)) for m in re.finditer(r"^([0-9a-f]+) <([^>]+)>:$", listing, re.M)]
+def entry_points(objdump, program):
+    """{function: (address in the file, bytes up to the next symbol, its
+    code as objdump shows it: the bytes of each instruction)}."""
+    listing = subprocess.run([objdump, "-d", program], capture_output=True, text=True, check=True).stdout
     found = {}
-    for i, (address, label) in enumerate(labels):
-        m = re.fullmatch(r"\.?quv_serial_([a-z]{2})", label)
-        if m and m.group(1) in FUNCTIONS:
-            after = [a for a, _ in labels[i + 1 :] if a > address]
-            found[m.group(1)] = (address, (after[0] if after else address + 64) - address)
+    for m in re.finditer(r"^([0-9a-f]+) <\.?quv_serial_([a-z]{2})>:\n((?:[ \t]*[0-9a-f]+:.*\n)*)", listing, re.M):
+        if m.group(2) not in FUNCTIONS:
+            continue
+        lines = m.group(3).splitlines()
+        code = " ".join(line.split("\t")[1].strip() for line in lines if line.count("\t") >= 2)
+        last = int(lines[-1].split(":")[0], 16) if lines else int(m.group(1), 16)
+        found[m.group(2)] = (int(m.group(1), 16), last + 1 - int(m.group(1), 16), code)
     missing = [f for f in FUNCTIONS if f not in found]
     if missing:
-        raise Unknown(f"{objdump} -d shows no code for quv_serial_{', quv_serial_'.join(missing)}")
+        raise Unknown(f"{objdump} -d {program} shows no code for quv_serial_{', quv_serial_'.join(missing)}")
     return found
 
 
+def linked_entry_points(objdump, library, driver):
+    """The six's entry points: the shared library's own, or, for a static
+    library, where the driver has them, which must be the library's code,
+    byte for byte."""
+    own = entry_points(objdump, library)
+    if not library.endswith(".a"):
+        return own
+    linked = entry_points(objdump, driver)
+    for function, (_, _, code) in own.items():
+        if not linked[function][2].startswith(code):
+            raise Unknown(f"quv_serial_{function} in {driver} is not the code of {library}")
+    return linked
+
+
 def run_driver(emulator, driver, log=None, ranges=None):
-    command = list(emulator)
+    command = emulator[:1]
     if log:
         command += ["-d", "in_asm,op,op_opt", "-dfilter", ranges, "-D", log]
-    command.append(driver)
-    done = subprocess.run(command, capture_output=True, text=True)
+    command += emulator[1:] + [driver]
+    done = subprocess.run(command, capture_output=True, text=True, stdin=subprocess.DEVNULL)
     if done.returncode != 0:
         raise Unknown(f"{' '.join(command)} exited with {done.returncode}: {done.stdout}{done.stderr}")
-    m = re.search(r"^libquv ([0-9a-f]+)$", done.stdout, re.M)
+    # Semihosting writes the program's output to QEMU's standard error.
+    output = done.stdout + done.stderr
+    m = re.search(r"^libquv ([0-9a-f]+)$", output, re.M)
     if not m:
-        raise Unknown(f"the driver did not say where the library is: {done.stdout}")
-    return int(m.group(1), 16), done.stdout
+        raise Unknown(f"the driver did not say where the library is: {output}")
+    return int(m.group(1), 16), output
 
 
 def check_flags(facts, output):
@@ -296,7 +314,7 @@ class Block:
         # runs again.
         if (
             len(ops) < 2
-            or not re.fullmatch(r"ld_i32 (tmp[0-9]+),env,\$0xfffffffffffffff8", ops[0])
+            or not re.fullmatch(r"ld_i32 (tmp[0-9]+),env,\$0xfffffffffffffff[08]", ops[0])
             or not re.fullmatch(r"brcond_i32 " + ops[0].split()[1].split(",")[0] + r",\$0x0,lt,(\$L[0-9]+)", ops[1])
         ):
             raise Unknown(f"the block does not open with the exit-request check: {ops[:2]}")
@@ -664,11 +682,11 @@ def prove(facts, function, block, entry, assumptions):
 
 def prove_all(isa, objdump, library, driver, emulator):
     facts = instruction_sets.get(isa)
-    functions = entry_points(objdump, library)
+    functions = linked_entry_points(objdump, library, driver)
     bias, output = run_driver(emulator, driver)
     if "cc_compute_all" in facts.helpers:
         print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, output)} operations")
-    ranges = ",".join(f"0x{bias + address:x}+0x{size:x}" for address, size in functions.values())
+    ranges = ",".join(f"0x{bias + address:x}+0x{size:x}" for address, size, _ in functions.values())
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")
         again, _ = run_driver(emulator, driver, log, ranges)
@@ -678,7 +696,7 @@ def prove_all(isa, objdump, library, driver, emulator):
             text = f.read()
     found = blocks(text)
     failed = proved = 0
-    for function, (address, size) in functions.items():
+    for function, (address, size, _) in functions.items():
         start = bias + address
         mine = [(pc, stages) for pc, stages in found if start <= pc < start + size]
         if not mine:
@@ -718,6 +736,9 @@ def main():
         return 2
     isa, objdump, library, driver = sys.argv[1:5]
     emulator = sys.argv[5:]
+    if not instruction_sets.known(isa):
+        print(f"no facts for the instruction set {isa} in instruction_sets.py: skipped")
+        return 77
     try:
         proved, failed = prove_all(isa, objdump, library, driver, emulator)
     except (Unknown, subprocess.CalledProcessError) as error:

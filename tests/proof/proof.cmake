@@ -46,11 +46,13 @@ if(QUV_PROOF_MACHINE_CODE)
   if(NOT QUV_PYTHON3_Z3)
     quv_missing("python3 with z3" python3-z3 -DQUV_PROOF_MACHINE_CODE=OFF)
   endif()
-  # QEMU's user-mode emulator: the cross build's emulator, or for a native
-  # build the one of its own processor.
+  # QEMU: the cross build's emulator, or for a native build the user-mode
+  # one of its own processor.
   set(quv_qemu ${CMAKE_CROSSCOMPILING_EMULATOR})
   if(NOT CMAKE_CROSSCOMPILING)
-    quv_find_program(QUV_QEMU_USER qemu-${CMAKE_SYSTEM_PROCESSOR} qemu-user -DQUV_PROOF_MACHINE_CODE=OFF)
+    string(REGEX REPLACE "^i.86$" "i386" quv_qemu_arch "${CMAKE_SYSTEM_PROCESSOR}")
+    string(REGEX REPLACE "^armv.*" "arm" quv_qemu_arch "${quv_qemu_arch}")
+    quv_find_program(QUV_QEMU_USER qemu-${quv_qemu_arch} qemu-user -DQUV_PROOF_MACHINE_CODE=OFF)
     set(quv_qemu ${QUV_QEMU_USER})
   endif()
   set(quv_qemu_name "")
@@ -58,21 +60,34 @@ if(QUV_PROOF_MACHINE_CODE)
     list(GET quv_qemu 0 quv_qemu_program)
     get_filename_component(quv_qemu_name "${quv_qemu_program}" NAME)
   endif()
+  # The library that QEMU runs: a shared library for Linux, which the
+  # driver loads, under the user-mode emulator; or, with no operating
+  # system, the static library linked into the driver, under the system
+  # emulator.
   get_target_property(quv_type quv TYPE)
-  if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT quv_type STREQUAL "SHARED_LIBRARY")
-    message(STATUS "quv: the machine-code proof reads a shared library for Linux under qemu-user: "
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND quv_type STREQUAL "SHARED_LIBRARY")
+    set(quv_qemu_kind "^qemu-[a-z0-9_]+$")
+  elseif(QUV_BARE_METAL AND quv_type STREQUAL "STATIC_LIBRARY")
+    set(quv_qemu_kind "^qemu-system-")
+  endif()
+  if(NOT quv_qemu_kind)
+    message(STATUS "quv: the machine-code proof reads a shared library for Linux or a static one with no "
+                   "operating system: proof.machine_code is left out")
+  elseif(NOT quv_qemu_name MATCHES "${quv_qemu_kind}")
+    message(STATUS "quv: the emulator '${quv_qemu_name}' is not the QEMU that runs this target: "
                    "proof.machine_code is left out")
-  elseif(NOT quv_qemu_name MATCHES "^qemu-")
-    message(STATUS "quv: the emulator '${quv_qemu_name}' is not QEMU's user-mode one: proof.machine_code is left out")
   else()
     # The driver calls the six in the library, which QEMU logs.
     add_executable(quv_proof_driver ${CMAKE_CURRENT_LIST_DIR}/driver.c)
     target_link_libraries(quv_proof_driver PRIVATE quv::quv)
+    # A C program: the library needs no C++ runtime, which picolibc's
+    # targets do not have.
+    set_target_properties(quv_proof_driver PROPERTIES LINKER_LANGUAGE C)
     quv_target_options(quv_proof_driver)
     add_test(NAME proof.machine_code
              COMMAND ${QUV_PYTHON3_Z3} ${CMAKE_CURRENT_LIST_DIR}/machine_code.py ${CMAKE_SYSTEM_PROCESSOR}
                      ${CMAKE_OBJDUMP} $<TARGET_FILE:quv> $<TARGET_FILE:quv_proof_driver> ${quv_qemu})
-    # 77: the facts of the instruction set are not written (sparc64).
+    # 77: instruction_sets.py has no facts for the instruction set.
     set_tests_properties(proof.machine_code PROPERTIES LABELS proof SKIP_RETURN_CODE 77)
   endif()
 endif()
