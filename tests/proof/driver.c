@@ -25,16 +25,16 @@
 /* EFLAGS after "<op><suffix> y, x", read by pushf, below the red zone
  * (x86-64's 128 bytes under the stack pointer, where the compiler may
  * keep a leaf's data). */
-#define QUV_FLAGS(name, op, type)                                                                               \
-	static unsigned long name(type x, type y)                                                               \
-	{                                                                                                       \
-		unsigned long flags;                                                                            \
-		__asm__ volatile("lea -128(%%" SP "), %%" SP "\n\t" op " %2, %1\n\tpushf\n\tpop %0\n\tlea 128(%%" SP \
-		                 "), %%" SP                                                                     \
-		                 : "=r"(flags), "+r"(x)                                                          \
-		                 : "r"(y)                                                                        \
-		                 : "cc", "memory");                                                              \
-		return flags;                                                                                   \
+#define QUV_FLAGS(name, op, type)                                                                                      \
+	static unsigned long name(type x, type y)                                                                      \
+	{                                                                                                              \
+		unsigned long flags;                                                                                   \
+		__asm__ volatile("lea -128(%%" SP "), %%" SP "\n\t" op " %2, %1\n\tpushf\n\tpop %0\n\tlea 128(%%" SP   \
+		                 "), %%" SP                                                                            \
+		                 : "=r"(flags), "+r"(x)                                                                \
+		                 : "r"(y)                                                                              \
+		                 : "cc", "memory");                                                                    \
+		return flags;                                                                                          \
 	}
 #if defined(__x86_64__)
 #define SP "rsp"
@@ -83,8 +83,10 @@ static void print_flags(void)
 			printf("flags sub 16 %x %x %lx\n", (unsigned)x16, (unsigned)y16, sub16(x16, y16));
 			printf("flags logic 16 %x %x %lx\n", (unsigned)x16, (unsigned)y16, and16(x16, y16));
 #if defined(__x86_64__)
-			printf("flags add 64 %llx %llx %lx\n", (unsigned long long)x, (unsigned long long)y, add64(x, y));
-			printf("flags sub 64 %llx %llx %lx\n", (unsigned long long)x, (unsigned long long)y, sub64(x, y));
+			printf("flags add 64 %llx %llx %lx\n", (unsigned long long)x, (unsigned long long)y,
+			       add64(x, y));
+			printf("flags sub 64 %llx %llx %lx\n", (unsigned long long)x, (unsigned long long)y,
+			       sub64(x, y));
 			printf("flags logic 64 %llx %llx %lx\n", (unsigned long long)x, (unsigned long long)y,
 			       and64(x, y));
 #endif

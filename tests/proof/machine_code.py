@@ -677,7 +677,8 @@ def prove(facts, function, block, entry, assumptions):
     model = check(z3.Not(store))
     verdicts.append(("stores nothing to memory",
                      None if model is None else f"{pair(model)}: {', '.join(op for _, op in block.stores)}"))
-    return verdicts
+    volatile = [w for w in written if facts.may_clobber(w) or w in (facts.pc, facts.result)]
+    return verdicts, volatile
 
 
 def prove_all(isa, objdump, library, driver, emulator):
@@ -711,7 +712,7 @@ def prove_all(isa, objdump, library, driver, emulator):
                 block = Block(isa, facts, mine[0][1][stage], entry.memory, entry, f"{function}_{stage}")
                 block.run()
                 assumptions = facts.assumptions(entry)
-                verdicts = prove(facts, function, block, entry, assumptions)
+                verdicts, volatile = prove(facts, function, block, entry, assumptions)
             except Unknown as error:
                 print(f"quv_serial_{function} ({stage}): FAIL: {error}")
                 print("\n".join(mine[0][1][stage]))
@@ -721,6 +722,8 @@ def prove_all(isa, objdump, library, driver, emulator):
             seconds = time.monotonic() - began
             print(f"quv_serial_{function} ({stage}, {len(block.ops)} ops, {seconds:.2f} s): "
                   + ("proved: " + "; ".join(text for text, _ in verdicts) if not bad else "FAIL"))
+            print(f"  writes {', '.join(volatile) or 'no register'}, which the ABI lets it change"
+                  + (f", and {len(block.env_stored)} field(s) of the CPU state" if block.env_stored else ""))
             for text, why in bad:
                 print(f"  does not hold: {text}: {why}")
             if bad:
