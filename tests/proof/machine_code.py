@@ -30,6 +30,9 @@ import time
 
 import z3
 
+# The facts beside this file, read without writing bytecode into the
+# source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import instruction_sets  # noqa: E402  (beside this file)
 
