@@ -331,7 +331,10 @@ class Block:
                 ) and len(ops) == index + 2 and retry not in self.pending:
                     break
                 raise Unknown(f"the exit request's label {retry} is reached other than from the block's start")
-            self.step(op)
+            try:
+                self.step(op)
+            except (IndexError, KeyError, ValueError) as error:
+                raise Unknown(f"a form of an op that the translator does not know: '{op}' ({error!r})") from None
         else:
             raise Unknown("the block's exit-request label is not at its end")
         if not z3.is_false(z3.simplify(self.path.cond)):
@@ -664,6 +667,10 @@ def prove(facts, function, block, entry, assumptions):
         vb = model.eval(b, model_completion=True).as_long()
         return f"a = 0x{va:08x}, b = 0x{vb:08x} (a - b = 0x{(va - vb) & 0xFFFFFFFF:08x})"
 
+    # The entry conditions leave states to prove things of: were they
+    # contradictory, every property would hold of none.
+    if solver.check() != z3.sat:
+        raise Unknown("the entry conditions contradict each other: the proof would cover nothing")
     # Every path ends in a return: none is left over.
     model = check(z3.Or(*[p.cond for p in returns]))
     verdicts.append(("ends in a return on every path", None if model is None else f"{pair(model)}: no return"))
