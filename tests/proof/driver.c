@@ -7,6 +7,10 @@
  * library: "libquv <load bias>" in hexadecimal, to which the symbols'
  * addresses in the file are added.
  *
+ * Given pairs, "driver A B [A B...]" in hexadecimal, it prints each of
+ * the six's result for each, "quv_serial_lt A B RESULT" a line: the
+ * replay, under QEMU, of a counterexample that the proof found.
+ *
  * On x86 it prints too the flags that QEMU gives for a table of
  * additions, subtractions and ands, "flags <op> <bits> <x> <y> <EFLAGS>"
  * in hexadecimal, which the proof holds its model of the flags to.
@@ -19,6 +23,7 @@
 #endif
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -109,7 +114,21 @@ static int print_bias(struct dl_phdr_info *info, size_t size, void *found)
 }
 #endif
 
-int main(void)
+static void replay(int count, char **pairs)
+{
+	for (int i = 0; i + 1 < count; i += 2) {
+		const uint32_t a = (uint32_t)strtoul(pairs[i], NULL, 16);
+		const uint32_t b = (uint32_t)strtoul(pairs[i + 1], NULL, 16);
+		printf("quv_serial_lt %08x %08x %d\n", (unsigned)a, (unsigned)b, (int)quv_serial_lt(a, b));
+		printf("quv_serial_gt %08x %08x %d\n", (unsigned)a, (unsigned)b, (int)quv_serial_gt(a, b));
+		printf("quv_serial_le %08x %08x %d\n", (unsigned)a, (unsigned)b, (int)quv_serial_le(a, b));
+		printf("quv_serial_ge %08x %08x %d\n", (unsigned)a, (unsigned)b, (int)quv_serial_ge(a, b));
+		printf("quv_serial_eq %08x %08x %d\n", (unsigned)a, (unsigned)b, (int)quv_serial_eq(a, b));
+		printf("quv_serial_ne %08x %08x %d\n", (unsigned)a, (unsigned)b, (int)quv_serial_ne(a, b));
+	}
+}
+
+int main(int argc, char **argv)
 {
 	int found = 0;
 	/* The values do not matter: each call is translated once, whatever
@@ -125,6 +144,7 @@ int main(void)
 	found = 1;
 #endif
 	print_flags();
+	replay(argc - 1, argv + 1);
 	printf("calls %d\n", sum);
 	return found == 1 && sum == 3 ? 0 : 1;
 }

@@ -604,7 +604,7 @@ def extended(value, how, width):
     raise Unknown(f"an extension that the translator does not know: {how}")
 
 
-def prove(facts, function, block, entry, assumptions):
+def prove(facts, function, block, entry, assumptions, replays):
     """[(property, None or counterexample text)] of one block."""
     a, b = entry.arg(facts.args[0]), entry.arg(facts.args[1])
     returns = [path for kind, path in block.exits if kind == "return"]
@@ -681,7 +681,11 @@ def prove(facts, function, block, entry, assumptions):
             continue
         taken = [p for p in returns if z3.is_true(model.eval(p.cond, model_completion=True))]
         got = model.eval(shown(taken[0]), model_completion=True) if taken else "?"
-        extra = f", RFC 1982: {model.eval(want, model_completion=True)}" if text.startswith("is RFC") else ""
+        extra = ""
+        if text.startswith("is RFC") and taken:
+            extra = f", RFC 1982: {model.eval(want, model_completion=True)}"
+            replays.append((function, model.eval(a, model_completion=True).as_long(),
+                            model.eval(b, model_completion=True).as_long(), got, model.eval(want).as_long()))
         verdicts.append((text, f"{pair(model)}: got {got}{extra}"))
     store = z3.Or(*[cond for cond, _ in block.stores]) if block.stores else z3.BoolVal(False)
     model = check(z3.Not(store))
@@ -707,6 +711,7 @@ def prove_all(isa, objdump, library, driver, emulator):
             text = f.read()
     found = blocks(text)
     failed = proved = 0
+    replays = []
     for function, (address, size, _) in functions.items():
         start = bias + address
         mine = [(pc, stages) for pc, stages in found if start <= pc < start + size]
@@ -722,7 +727,7 @@ def prove_all(isa, objdump, library, driver, emulator):
                 block = Block(isa, facts, mine[0][1][stage], entry.memory, entry, f"{function}_{stage}")
                 block.run()
                 assumptions = facts.assumptions(entry)
-                verdicts, volatile = prove(facts, function, block, entry, assumptions)
+                verdicts, volatile = prove(facts, function, block, entry, assumptions, replays)
             except Unknown as error:
                 print(f"quv_serial_{function} ({stage}): FAIL: {error}")
                 print("\n".join(mine[0][1][stage]))
@@ -740,7 +745,27 @@ def prove_all(isa, objdump, library, driver, emulator):
                 failed += 1
             else:
                 proved += 1
+    replay(emulator, driver, replays)
     return proved, failed
+
+
+def replay(emulator, driver, replays):
+    """Each pair that z3 found for a wrong result, run under QEMU: what
+    the function really returns there."""
+    if not replays:
+        return
+    pairs = [f"{x:x}" for _, a, b, _, _ in replays for x in (a, b)]
+    if "-kernel" in emulator:
+        print("the counterexamples are not replayed with no operating system, where the driver takes no arguments")
+        return
+    command = emulator + [driver] + pairs
+    output = subprocess.run(command, capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
+    for function, a, b, got, want in replays:
+        m = re.search(rf"^quv_serial_{function} {a:08x} {b:08x} (-?[0-9]+)$", output, re.M)
+        seen = m.group(1) if m else "nothing"
+        verdict = "as z3 says" if m and int(m.group(1)) % 2**32 == got.as_long() % 2**32 else "NOT as z3 says"
+        print(f"replayed under QEMU: quv_serial_{function}(0x{a:08x}, 0x{b:08x}) = {seen}, {verdict}"
+              f" (RFC 1982: {want})")
 
 
 def main():
