@@ -704,8 +704,13 @@ def prove_all(isa, objdump, library, driver, emulator):
     ranges = ",".join(f"0x{bias + address:x}+0x{size:x}" for address, size, _ in functions.values())
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")
-        again, _ = run_driver(emulator, driver, log, ranges)
-        if again != bias:
+        # QEMU's user mode loads it at the same address each time; should
+        # it not, the filter missed the six, and the run is tried again.
+        for _ in range(3):
+            again, _ = run_driver(emulator, driver, log, ranges)
+            if again == bias:
+                break
+        else:
             raise Unknown(f"the library was loaded at 0x{bias:x}, then at 0x{again:x}: the filter missed it")
         with open(log) as f:
             text = f.read()
