@@ -120,10 +120,17 @@ def get(isa):
 # r - y or r + y).  Its numbering of cc_op: after DYNAMIC and EFLAGS,
 # four sizes (8, 16, 32, 64 bits) of MUL, ADD, ADC, SUB, SBB, LOGIC.
 # Checked against QEMU's own flags by the driver (flags lines).
+CC_KINDS = ("mul", "add", "adc", "sub", "sbb", "logic")
 CC_OPS = {1: ("eflags", 0)}
-for number, kind in enumerate(("mul", "add", "adc", "sub", "sbb", "logic")):
+for number, kind in enumerate(CC_KINDS):
     for size in range(4):
         CC_OPS[2 + 4 * number + size] = (kind, 8 << size)
+
+
+def cc_op(kind, bits):
+    """QEMU's cc_op for an operation of a width."""
+    return 2 + 4 * CC_KINDS.index(kind) + {8: 0, 16: 1, 32: 2, 64: 3}[bits]
+
 CF, PF, AF, ZF, SF, OF = 0x1, 0x4, 0x10, 0x40, 0x80, 0x800
 
 

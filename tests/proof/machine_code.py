@@ -4,8 +4,10 @@
 """machine_code.py ISA OBJDUMP LIBRARY DRIVER EMULATOR...: the proof of
 the built library's machine code, as QEMU reads it.
 
-EMULATOR... (a qemu-user program and its options) runs DRIVER, which
-calls each of the six in LIBRARY; QEMU logs each function's one
+EMULATOR... (a qemu-user program and its options, or with no operating
+system a qemu-system one, whose DRIVER has the static LIBRARY linked in)
+runs DRIVER, which calls each of the six in LIBRARY; QEMU logs each
+function's one
 translation block as TCG ops, before its optimizer (-d op) and after it
 (-d op_opt).  Each is translated to z3 bit-vectors, with the arguments,
 every other register, memory, the CPU state and every value that TCG
@@ -119,7 +121,6 @@ def check_flags(facts, output):
     """The model of x86's cc_compute_all against the flags that QEMU gave
     the driver's additions, subtractions and ands: the number checked."""
     _, function = facts.helpers["cc_compute_all"]
-    kinds = ("mul", "add", "adc", "sub", "sbb", "logic")
     status = 0x8D5  # OF, SF, ZF, AF, PF, CF
     checked = 0
     for m in re.finditer(r"^flags (add|sub|logic) (8|16|32|64) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)$", output, re.M):
@@ -127,7 +128,7 @@ def check_flags(facts, output):
         x, y, seen = (int(m.group(i), 16) for i in (3, 4, 5))
         mask = (1 << bits) - 1
         r = {"add": x + y, "sub": x - y, "logic": x & y}[kind] & mask
-        op = 2 + 4 * kinds.index(kind) + {8: 0, 16: 1, 32: 2, 64: 3}[bits]
+        op = instruction_sets.cc_op(kind, bits)
         value = z3.BitVecVal
         model = function(value(r, facts.bits), value(0 if kind == "logic" else y, facts.bits), value(0, facts.bits),
                          value(op, 32))
