@@ -23,16 +23,20 @@ QEMU's reading of each instruction.
                how the result must fill it (None: its low 32 bits only)
   pc, sp       QEMU's program counter and the stack pointer; sp_after,
                what the return adds to the stack pointer
-  returned     the return's address, from the entry state: what the pc
-               must be after the block
+  return_address
+               the return's address, from the entry state: what the pc
+               must be after the block; returned, where the return sets
+               more than the pc (PA-RISC's queue, SPARC's npc), the
+               condition on the state after it instead
   clobbered    a regular expression: the registers (and TCG globals of
                the CPU state, such as the flags) that a function may leave
                changed; every other one that the block writes must be left
                as it was
   widths       the TCG globals that are not "bits" wide
   env          the fields of the CPU state (QEMU's CPUArchState, as its
-               offset in the ops) that a block stores: {name: (offset,
-               bits, what it must be after the return, or None: free)}
+               offset in the ops, QEMU 7.2's on a 64-bit host) that a
+               block stores: {name: (offset, bits, what it must be after
+               the return, or None: free)}
   windows      SPARC's register windows: the names i0-i7, l0-l7 and o0-o7
                are of the window that save and restore move (machine_code.py)
   entry        the entry conditions: z3 conditions on the entry state
