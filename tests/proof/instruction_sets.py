@@ -223,7 +223,7 @@ TABLE = [
             return_address=lambda e: e.reg("lr") & ~3,
             # r0, r3 to r12, ctr, lr, XER's carry, summary and overflow
             # bits and cr0, cr1 and cr5 to cr7 are volatile.
-            clobbered=r"r(0|[3-9]|1[0-2])|ctr|lr|CA|CA32|so|ov|OV32|crf[01567]",
+            clobbered=r"r(0|[3-9]|1[0-2])|ctr|lr|CA|CA32|SO|OV|OV32|crf[01567]",
             widths={f"crf{i}": 32 for i in range(8)},
         ),
     ),
@@ -243,7 +243,7 @@ TABLE = [
             pc="nip",
             sp="r1",
             return_address=lambda e: e.reg("lr") & ~3,
-            clobbered=r"r(0|[3-9]|1[0-2])|ctr|lr|CA|CA32|so|ov|OV32|crf[01567]|cfar",
+            clobbered=r"r(0|[3-9]|1[0-2])|ctr|lr|CA|CA32|SO|OV|OV32|crf[01567]|cfar",
             widths={f"crf{i}": 32 for i in range(8)},
         ),
     ),
