@@ -101,11 +101,11 @@ def linked_entry_points(objdump, library, driver):
     return linked
 
 
-def run_driver(emulator, driver, log=None, ranges=None):
-    command = emulator[:1]
-    if log:
-        command += ["-d", "in_asm,op,op_opt", "-dfilter", ranges, "-D", log]
-    command += emulator[1:] + [driver]
+def run_driver(emulator, driver, log):
+    """Runs the driver once, QEMU logging every block it translates into
+    LOG (where the loader puts the library, which the driver prints, may
+    change from run to run: QEMU 10 places it at random)."""
+    command = emulator[:1] + ["-d", "in_asm,op,op_opt", "-D", log] + emulator[1:] + [driver]
     done = subprocess.run(command, capture_output=True, text=True, stdin=subprocess.DEVNULL)
     if done.returncode != 0:
         raise Unknown(f"{' '.join(command)} exited with {done.returncode}: {done.stdout}{done.stderr}")
@@ -141,13 +141,16 @@ def check_flags(facts, output):
     return checked
 
 
-def blocks(text):
-    """[(guest address, {stage: [op line]})] of a QEMU log."""
+def blocks(text, wanted):
+    """[(guest address, {stage: [op line]})] of the blocks of a QEMU log
+    whose address is wanted."""
     found = []
     for chunk in text.split("\nIN:")[1:]:
         m = re.search(r"^0x([0-9a-f]+):", chunk, re.M)
         if not m:
             raise Unknown(f"a block of the log without an address: {chunk[:200]}")
+        if not wanted(int(m.group(1), 16)):
+            continue
         stages = {}
         for stage, heading in STAGES:
             if "\n" + heading + "\n" not in chunk:
@@ -699,23 +702,15 @@ def prove(facts, function, block, entry, assumptions, replays):
 def prove_all(isa, objdump, library, driver, emulator):
     facts = instruction_sets.get(isa)
     functions = linked_entry_points(objdump, library, driver)
-    bias, output = run_driver(emulator, driver)
-    if "cc_compute_all" in facts.helpers:
-        print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, output)} operations")
-    ranges = ",".join(f"0x{bias + address:x}+0x{size:x}" for address, size, _ in functions.values())
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")
-        # QEMU's user mode loads it at the same address each time; should
-        # it not, the filter missed the six, and the run is tried again.
-        for _ in range(3):
-            again, _ = run_driver(emulator, driver, log, ranges)
-            if again == bias:
-                break
-        else:
-            raise Unknown(f"the library was loaded at 0x{bias:x}, then at 0x{again:x}: the filter missed it")
+        bias, output = run_driver(emulator, driver, log)
         with open(log) as f:
             text = f.read()
-    found = blocks(text)
+    if "cc_compute_all" in facts.helpers:
+        print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, output)} operations")
+    spans = [(bias + address, bias + address + size) for address, size, _ in functions.values()]
+    found = blocks(text, lambda pc: any(start <= pc < end for start, end in spans))
     failed = proved = 0
     replays = []
     for function, (address, size, _) in functions.items():
