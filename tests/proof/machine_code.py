@@ -699,8 +699,22 @@ def prove(facts, function, block, entry, assumptions, replays):
     return verdicts, volatile
 
 
+# The QEMU whose log the translator reads: its ops' forms, the offsets of
+# its CPU state and x86's numbering of cc_op are that version's.
+QEMU = "7.2"
+
+
+def check_qemu(emulator):
+    version = subprocess.run([emulator[0], "--version"], capture_output=True, text=True).stdout
+    m = re.search(r"version ([0-9]+\.[0-9]+)", version)
+    if not m or m.group(1) != QEMU:
+        raise Unknown(f"the translator reads QEMU {QEMU}'s log (Debian 12's qemu), and {emulator[0]} is "
+                      f"{m.group(0) if m else 'of no version it names'}")
+
+
 def prove_all(isa, objdump, library, driver, emulator):
     facts = instruction_sets.get(isa)
+    check_qemu(emulator)
     functions = linked_entry_points(objdump, library, driver)
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")
