@@ -43,6 +43,7 @@ option(QUV_PLATFORMS "Add the musl, Meson, autotools, macOS, FreeBSD, clang-cl, 
 option(QUV_MEMCHECK "Run the unit tests under valgrind memcheck as a test" OFF)
 option(QUV_CALLERS "Add the callers in Python, Rust, Free Pascal and Fortran as tests" OFF)
 option(QUV_PROOF "Add CBMC's proof of the library's source for all pairs as a test (cbmc, Debian 13 and later)" OFF)
+option(QUV_PROOF_MACHINE_CODE "Add z3's proof of the built library's machine code, as QEMU reads it, for all pairs as a test (qemu-user, python3-z3)" OFF)
 set(QUV_ABI_BASELINE
     ""
     CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/lp64.abi or abi/ilp32.abi, by the data model; empty: not checked)")
