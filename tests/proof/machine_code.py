@@ -709,7 +709,8 @@ def check_qemu(emulator):
     m = re.search(r"version ([0-9]+\.[0-9]+)", version)
     if not m or m.group(1) != QEMU:
         raise Unknown(f"the translator reads QEMU {QEMU}'s log (Debian 12's qemu), and {emulator[0]} is "
-                      f"{m.group(0) if m else 'of no version it names'}")
+                      f"{m.group(0) if m else 'of no version it names'}: run it on Debian 12, or configure "
+                      "with -DQUV_PROOF_MACHINE_CODE=OFF to leave it out")
 
 
 def prove_all(isa, objdump, library, driver, emulator):
