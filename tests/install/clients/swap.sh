@@ -44,7 +44,7 @@ case $pkgconfig in
 *' '*)
 	link=$(mktemp -d)
 	trap 'rm -rf "$link"' EXIT
-	ln -s "$(PKG_CONFIG_PATH=$pkgconfig pkg-config --variable=prefix quv)" "$link/prefix"
+	ln -s "$(PKG_CONFIG_PATH=$pkgconfig pkg-config --variable=prefix quv | sed 's/\\ / /g')" "$link/prefix"
 	mkdir "$link/pkgconfig"
 	sed "s|^prefix=.*|prefix=$link/prefix|" "$pkgconfig/quv.pc" >"$link/pkgconfig/quv.pc"
 	pkgconfig=$link/pkgconfig
@@ -270,7 +270,9 @@ PKG_CONFIG_PATH=$pkgconfig
 export PKG_CONFIG_PATH
 # Its compile rule, without $(CPPFLAGS), finds no quv/serial.h in a
 # prefix the compiler does not search; with it, as the page says, it does.
-if [ -n "$(pkg-config --cflags-only-I quv)" ]; then
+# Where the compiler finds a quv/serial.h by itself (one in /usr/local,
+# as the README installs it), no rule can show that.
+if [ -n "$(pkg-config --cflags-only-I quv)" ] && ! printf '#include <quv/serial.h>\n' | cc -E -x c - >/dev/null 2>&1; then
 	(cd "$work/sg-quv" && make libsg.a) >"$work/no-cppflags.out" 2>&1 && fail "sg built without CPPFLAGS"
 	grep -q 'quv/serial\.h' "$work/no-cppflags.out" || fail "sg without CPPFLAGS: not for quv/serial.h"
 	echo "ok: a compile rule without CPPFLAGS finds no quv/serial.h"
