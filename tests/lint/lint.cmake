@@ -21,11 +21,16 @@ file(
   ${PROJECT_SOURCE_DIR}/examples/*.cpp)
 
 add_test(NAME lint.clang_format COMMAND ${QUV_CLANG_FORMAT} --dry-run --Werror ${quv_sources})
-# Arduino sketches are C++ under a name that clang-format does not know.
+# Arduino sketches are C++ under a name that clang-format does not know:
+# each is read as the C++ file beside it, <sketch>.cpp, so that
+# clang-format finds the tree's .clang-format from the sketch's own
+# folder, wherever ctest runs (a name without a folder would be looked
+# up from ctest's working folder, the build tree, which may lie outside
+# the source tree).
 file(GLOB_RECURSE quv_sketches CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/examples/*.ino
      ${PROJECT_SOURCE_DIR}/tests/*.ino)
 add_test(NAME lint.clang_format_sketches
-         COMMAND sh -c "format=$1; shift; for f; do \"$format\" --assume-filename=sketch.cpp <\"$f\" | diff -u \"$f\" - || exit 1; done" sh
+         COMMAND sh -c "format=$1; shift; for f; do \"$format\" --assume-filename=\"$f.cpp\" <\"$f\" | diff -u \"$f\" - || exit 1; done" sh
                  ${QUV_CLANG_FORMAT} ${quv_sketches})
 
 # The library and its header, with the flags they are built with.
