@@ -4,7 +4,7 @@
 # MinGW-w64 (mingw-w64), written as the CMake manual's cross-compiling
 # guide writes one: the system, the compilers, and the root where the
 # target's libraries and headers are found.  Nothing of quv's.
-# windows-dll.sh builds the library with it.
+# check.sh --windows-dll builds the library with it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
