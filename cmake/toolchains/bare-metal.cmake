@@ -23,10 +23,6 @@ set(CMAKE_SYSTEM_NAME Generic)
 # Checks compile a library: a program would need the board's start-up.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-if(NOT QUV_TRIPLE)
-  message(FATAL_ERROR "bare-metal.cmake is the common part of the microcontrollers' toolchain files: "
-                      "give CMake one of those, cmake/toolchains/cortex-m0.cmake or another")
-endif()
 # The compilers know where their C library is.
 set(QUV_GCC_SUFFIX "")
 set(QUV_FIND_ROOT "")

@@ -13,10 +13,17 @@
 #   QUV_FIND_ROOT   the target's own libraries and headers (/usr/<triple>),
 #                   or nothing, where the compiler knows its own
 #
-# It finds the compilers, or stops, naming the packages (quv_packages is
-# their list as a line, for the including file's own messages too), and
-# has CMake look for the target's libraries, headers and packages in the
-# target's root alone, and for programs on the machine's.
+# It stops when QUV_TRIPLE is not set (CMake was given a common part as
+# its toolchain file); finds the compilers, or stops, naming the packages
+# (quv_packages is their list as a line, for the including file's own
+# messages too); and has CMake look for the target's libraries, headers
+# and packages in the target's root alone, and for programs on the
+# machine's.
+if(NOT QUV_TRIPLE)
+  message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} is the common part of the toolchain files beside it: "
+                      "give CMake the file of a target, which sets QUV_TRIPLE and includes it "
+                      "(cmake/toolchains/powerpc-linux-gnu.cmake, cortex-m0.cmake, x86_64-w64-mingw32.cmake, ...)")
+endif()
 find_program(QUV_TARGET_CC ${QUV_TRIPLE}-gcc${QUV_GCC_SUFFIX})
 find_program(QUV_TARGET_CXX ${QUV_TRIPLE}-g++${QUV_GCC_SUFFIX})
 list(JOIN QUV_PACKAGES " " quv_packages)

@@ -14,10 +14,6 @@
 #   QUV_PACKAGES            the Debian packages of the compiler and qemu
 set(CMAKE_SYSTEM_NAME Linux)
 
-if(NOT QUV_TRIPLE)
-  message(FATAL_ERROR "linux-cross.cmake is the common part of the Linux targets' toolchain files: "
-                      "give CMake one of those, cmake/toolchains/<triple>.cmake")
-endif()
 set(QUV_GCC_SUFFIX "")
 set(QUV_FIND_ROOT /usr/${QUV_TRIPLE})
 include(${CMAKE_CURRENT_LIST_DIR}/gcc-cross.cmake)

@@ -8,14 +8,10 @@
 # sets QUV_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
 set(CMAKE_SYSTEM_NAME Windows)
 
-if(NOT QUV_TRIPLE)
-  message(FATAL_ERROR "mingw-w64.cmake is the common part of the Windows toolchain files: "
-                      "give CMake one of those, cmake/toolchains/x86_64-w64-mingw32.cmake or i686-w64-mingw32.cmake")
-endif()
 # Debian's package of the posix compilers: g++-mingw-w64-x86-64-posix for
 # x86_64-w64-mingw32.
-string(REGEX REPLACE "-w64-mingw32$" "" quv_mingw_processor ${QUV_TRIPLE})
-string(REPLACE "_" "-" quv_mingw_processor ${quv_mingw_processor})
+string(REGEX REPLACE "-w64-mingw32$" "" quv_mingw_processor "${QUV_TRIPLE}")
+string(REPLACE "_" "-" quv_mingw_processor "${quv_mingw_processor}")
 set(QUV_PACKAGES g++-mingw-w64-${quv_mingw_processor}-posix)
 set(QUV_GCC_SUFFIX -posix)
 set(QUV_FIND_ROOT /usr/${QUV_TRIPLE})
