@@ -16,7 +16,7 @@ option(QUV_MAN_GZIP "Compress the manual pages, as distributions ship them" OFF)
 option(QUV_PACKAGE_DEBIAN "Lay the install out for the Debian packages (see packaging/QuvPackage.cmake)" OFF)
 option(QUV_PACKAGE_RPM "Lay the install out for the RPMs (see packaging/QuvPackage.cmake)" OFF)
 # Read only by a shared build with MinGW (src/CMakeLists.txt).
-option(QUV_MSVC_IMPORT_LIBRARY "Make quv.lib, the import library for MSVC-ABI programs (needs llvm-dlltool)" ON)
+option(QUV_MSVC_IMPORT_LIBRARY "Make quv.lib, the import library for MSVC-ABI programs" ON)
 option(QUV_BUILD_BENCHMARKS "Build the quv benchmarks" OFF)
 
 # Sanitizers for quv's own targets: the library, the tests, the benchmark.
@@ -36,14 +36,18 @@ endif()
 option(QUV_BUILD_TESTS "Build the quv tests (with BUILD_TESTING, when quv is the top-level project)"
        ${quv_top_level})
 
-# Groups of checks beyond the default suite, each needing tools of its own.
+# Groups of checks beyond the default suite, each a label of tests, which
+# CONTRIBUTING.md's label table describes (the one description of each);
+# each needs tools of its own, which configure names, with their Debian
+# packages, when they are missing.
 option(QUV_CHECK_CODE_SHAPE "Check that each exported function compiles to a branch-free leaf" OFF)
-option(QUV_LINT "Add clang-format, clang-tidy, cppcheck, the manual page, REUSE and changelog checks as tests (clang-format, clang-tidy, cppcheck, mandoc, man, reuse, git, python3)" OFF)
-option(QUV_PLATFORMS "Add the musl, Meson, autotools, macOS, FreeBSD, clang-cl, bare-metal and WASI toolchain, Arduino and C++11 checks as tests" OFF)
-option(QUV_MEMCHECK "Run the unit tests under valgrind memcheck as a test" OFF)
-option(QUV_CALLERS "Add the callers in Python, Rust, Free Pascal and Fortran as tests" OFF)
-option(QUV_PROOF "Add CBMC's proof of the library's source for all pairs as a test (cbmc, Debian 13 and later)" OFF)
-option(QUV_PROOF_MACHINE_CODE "Add z3's proof of the built library's machine code, as QEMU reads it, for all pairs as a test (qemu-user, python3-z3)" OFF)
+option(QUV_LINT "Add the tests of the label lint (CONTRIBUTING.md's label table)" OFF)
+option(QUV_DOCS "Add the tests of the label docs (CONTRIBUTING.md's label table); default: as QUV_LINT" ${QUV_LINT})
+option(QUV_PLATFORMS "Add the tests of the label platforms (CONTRIBUTING.md's label table)" OFF)
+option(QUV_MEMCHECK "Add the tests of the label memcheck (CONTRIBUTING.md's label table)" OFF)
+option(QUV_CALLERS "Add the tests of the label callers (CONTRIBUTING.md's label table)" OFF)
+option(QUV_PROOF "Add CBMC's proof of the library's source, a test of the label proof (CONTRIBUTING.md's label table)" OFF)
+option(QUV_PROOF_MACHINE_CODE "Add z3's proof of the built library's machine code, a test of the label proof (CONTRIBUTING.md's label table)" OFF)
 set(QUV_ABI_BASELINE
     ""
     CACHE STRING "libabigail baseline the shared library is held to (a file; auto: abi/lp64.abi or abi/ilp32.abi, by the data model; empty: not checked)")

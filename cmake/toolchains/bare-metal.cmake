@@ -23,17 +23,10 @@ set(CMAKE_SYSTEM_NAME Generic)
 # Checks compile a library: a program would need the board's start-up.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-if(NOT QUV_TRIPLE)
-  message(FATAL_ERROR "bare-metal.cmake is the common part of the microcontrollers' toolchain files: "
-                      "give CMake one of those, cmake/toolchains/cortex-m0.cmake or another")
-endif()
-find_program(QUV_TARGET_CC ${QUV_TRIPLE}-gcc)
-find_program(QUV_TARGET_CXX ${QUV_TRIPLE}-g++)
-if(NOT QUV_TARGET_CC OR NOT QUV_TARGET_CXX)
-  message(FATAL_ERROR "${QUV_TRIPLE}-gcc or ${QUV_TRIPLE}-g++ not found: install Debian's ${QUV_PACKAGES}")
-endif()
-set(CMAKE_C_COMPILER ${QUV_TARGET_CC})
-set(CMAKE_CXX_COMPILER ${QUV_TARGET_CXX})
+# The compilers know where their C library is.
+set(QUV_GCC_SUFFIX "")
+set(QUV_FIND_ROOT "")
+include(${CMAKE_CURRENT_LIST_DIR}/gcc-cross.cmake)
 
 list(JOIN QUV_TARGET_FLAGS " " quv_flags)
 list(JOIN QUV_TARGET_LINK_FLAGS " " quv_link_flags)
@@ -41,17 +34,12 @@ set(CMAKE_C_FLAGS_INIT "${quv_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${quv_flags}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${quv_link_flags}")
 
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
 # quv_emulator(<program> <argument>...): programs run as <program>
 # <argument>... <the program>.
 function(quv_emulator program)
   find_program(QUV_EMULATOR_PROGRAM ${program})
   if(NOT QUV_EMULATOR_PROGRAM)
-    message(FATAL_ERROR "${program} not found: install Debian's ${QUV_PACKAGES} to run ${QUV_TRIPLE} programs")
+    message(FATAL_ERROR "${program} not found: install Debian's ${quv_packages} to run ${QUV_TRIPLE} programs")
   endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR
       ${QUV_EMULATOR_PROGRAM} ${ARGN}

@@ -14,23 +14,12 @@
 #   QUV_PACKAGES            the Debian packages of the compiler and qemu
 set(CMAKE_SYSTEM_NAME Linux)
 
-if(NOT QUV_TRIPLE)
-  message(FATAL_ERROR "linux-cross.cmake is the common part of the Linux targets' toolchain files: "
-                      "give CMake one of those, cmake/toolchains/<triple>.cmake")
-endif()
-find_program(QUV_TARGET_CC ${QUV_TRIPLE}-gcc)
-find_program(QUV_TARGET_CXX ${QUV_TRIPLE}-g++)
+set(QUV_GCC_SUFFIX "")
+set(QUV_FIND_ROOT /usr/${QUV_TRIPLE})
+include(${CMAKE_CURRENT_LIST_DIR}/gcc-cross.cmake)
+
 find_program(QUV_QEMU_PROGRAM ${QUV_QEMU})
-if(NOT QUV_TARGET_CC OR NOT QUV_TARGET_CXX OR NOT QUV_QEMU_PROGRAM)
-  message(FATAL_ERROR "${QUV_TRIPLE}-g++ or ${QUV_QEMU} not found: install Debian's ${QUV_PACKAGES}")
+if(NOT QUV_QEMU_PROGRAM)
+  message(FATAL_ERROR "${QUV_QEMU} not found: install Debian's ${quv_packages} to run ${QUV_TRIPLE} programs")
 endif()
-set(CMAKE_C_COMPILER ${QUV_TARGET_CC})
-set(CMAKE_CXX_COMPILER ${QUV_TARGET_CXX})
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QUV_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QUV_QEMU_PROGRAM} -L /usr/${QUV_TRIPLE})

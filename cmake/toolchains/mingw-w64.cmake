@@ -4,18 +4,19 @@
 # compilers (the posix thread model, so that std::thread works), and wine
 # to run the programs, with a prefix of its own in the build tree.
 #
-# The including file sets QUV_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
+# The including file (x86_64-w64-mingw32.cmake, i686-w64-mingw32.cmake)
+# sets QUV_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
 set(CMAKE_SYSTEM_NAME Windows)
 
-set(CMAKE_C_COMPILER ${QUV_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QUV_TRIPLE}-g++-posix)
+# Debian's package of the posix compilers: g++-mingw-w64-x86-64-posix for
+# x86_64-w64-mingw32.
+string(REGEX REPLACE "-w64-mingw32$" "" quv_mingw_processor "${QUV_TRIPLE}")
+string(REPLACE "_" "-" quv_mingw_processor "${quv_mingw_processor}")
+set(QUV_PACKAGES g++-mingw-w64-${quv_mingw_processor}-posix)
+set(QUV_GCC_SUFFIX -posix)
+set(QUV_FIND_ROOT /usr/${QUV_TRIPLE})
+include(${CMAKE_CURRENT_LIST_DIR}/gcc-cross.cmake)
 set(CMAKE_RC_COMPILER ${QUV_TRIPLE}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QUV_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # MinGW's own runtime (libgcc, libstdc++, winpthreads) is linked into each
 # program and DLL rather than shipped beside it as more DLLs: the programs

@@ -21,11 +21,16 @@ file(
   ${PROJECT_SOURCE_DIR}/examples/*.cpp)
 
 add_test(NAME lint.clang_format COMMAND ${QUV_CLANG_FORMAT} --dry-run --Werror ${quv_sources})
-# Arduino sketches are C++ under a name that clang-format does not know.
+# Arduino sketches are C++ under a name that clang-format does not know:
+# each is read as the C++ file beside it, <sketch>.cpp, so that
+# clang-format finds the tree's .clang-format from the sketch's own
+# folder, wherever ctest runs (a name without a folder would be looked
+# up from ctest's working folder, the build tree, which may lie outside
+# the source tree).
 file(GLOB_RECURSE quv_sketches CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/examples/*.ino
      ${PROJECT_SOURCE_DIR}/tests/*.ino)
 add_test(NAME lint.clang_format_sketches
-         COMMAND sh -c "format=$1; shift; for f; do \"$format\" --assume-filename=sketch.cpp <\"$f\" | diff -u \"$f\" - || exit 1; done" sh
+         COMMAND sh -c "format=$1; shift; for f; do \"$format\" --assume-filename=\"$f.cpp\" <\"$f\" | diff -u \"$f\" - || exit 1; done" sh
                  ${QUV_CLANG_FORMAT} ${quv_sketches})
 
 # The library and its header, with the flags they are built with.
@@ -105,22 +110,7 @@ set_tests_properties(lint.file_names PROPERTIES LABELS lint SKIP_RETURN_CODE 77)
 
 # The pages' fenced blocks (tests/blocks.sh): each is run by the test or
 # CI job that tests/blocks.txt names for it, which takes it by its name,
-# or marked as not run here, with why.
+# or marked as not run here, with why.  (The tests that run the blocks
+# that nothing else runs are the label docs, tests/docs/.)
 add_test(NAME lint.doc_blocks COMMAND sh ${PROJECT_SOURCE_DIR}/tests/blocks.sh check ${PROJECT_SOURCE_DIR})
-# The blocks that no other test or job runs, run as their readers run them
-# (doc-blocks.sh): the library alone and an install in $HOME/.local,
-# docs/migrating.md's code and the README's sorting lines, the source
-# tarball and FetchContent.
-set(quv_doc_blocks sh ${CMAKE_CURRENT_LIST_DIR}/doc-blocks.sh)
-add_test(NAME lint.doc_building COMMAND ${quv_doc_blocks} building ${PROJECT_SOURCE_DIR}
-                                        ${CMAKE_CURRENT_BINARY_DIR}/doc-building ${Python3_EXECUTABLE} ${QUV_MAN})
-add_test(NAME lint.doc_code COMMAND ${quv_doc_blocks} code ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/doc-code
-                                    ${CMAKE_C_COMPILER} ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR}/include $<TARGET_FILE:quv>)
-add_test(NAME lint.doc_tarball COMMAND ${quv_doc_blocks} tarball ${PROJECT_SOURCE_DIR}
-                                       ${CMAKE_CURRENT_BINARY_DIR}/doc-tarball)
-# The pages' readers build with a single-config generator, as their lines
-# take it (cmake --build and --install with no --config): this build's,
-# or Ninja for Ninja Multi-Config.
-string(REPLACE " Multi-Config" "" quv_reader_generator "${CMAKE_GENERATOR}")
-set_tests_properties(lint.doc_blocks lint.doc_building lint.doc_code lint.doc_tarball
-                     PROPERTIES LABELS lint ENVIRONMENT CMAKE_GENERATOR=${quv_reader_generator} SKIP_RETURN_CODE 77)
+set_tests_properties(lint.doc_blocks PROPERTIES LABELS lint)

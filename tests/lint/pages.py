@@ -11,7 +11,8 @@
   options  docs/building.md's options table names CMake's two that the
            root CMakeLists.txt sets, then every option and cache variable
            of cmake/QuvOptions.cmake, in its order, each with its
-           default: ON, OFF, "top level", "empty" for "", or the value
+           default: ON, OFF, "top level", "as `QUV_LINT`", "empty" for
+           "", or the value
   ctest    every ctest command on a page either runs a test preset
            (whose noTestsAction decides) or says --no-tests=error, so
            that it fails on finding no test
@@ -70,7 +71,7 @@ def options(source):
     for match in re.finditer(r'^\s*option\((\w+)\s+"[^"]*"\s+(\S+?)\s*\)|^\s*set\((\w+)\s+("[^"]*"|[^\s"]+)\s+CACHE\s', text,
                              re.M):
         if match.group(1):
-            default = {"ON": "ON", "OFF": "OFF", "${quv_top_level}": "top level"}.get(match.group(2))
+            default = {"ON": "ON", "OFF": "OFF", "${quv_top_level}": "top level", "${QUV_LINT}": "as `QUV_LINT`"}.get(match.group(2))
             declared.append((match.group(1), default or f"`{match.group(2)}`"))
         else:
             value = match.group(4).strip('"')

@@ -26,14 +26,8 @@ fail() {
 	echo "FAIL: $*" >&2
 	exit 1
 }
-header=$source/include/quv/version.h
 changelog=$source/CHANGELOG.md
-version=
-for part in MAJOR MINOR PATCH; do
-	number=$(sed -n "s/^#define QUV_VERSION_$part \([0-9][0-9]*\)$/\1/p" "$header")
-	[ -n "$number" ] || fail "version.h defines no QUV_VERSION_$part"
-	version=$version${version:+.}$number
-done
+version=$(sh "$source/packaging/source-version.sh" "$source") || fail "no version in include/quv/version.h"
 release=$(sed -n 's/^## \([0-9][0-9]*\.[0-9][0-9]*\.[0-9][0-9]*\) - \([0-9-]*\)$/\1 \2/p' "$changelog" | head -n 1)
 [ -n "$release" ] || fail "CHANGELOG.md has no release heading '## X.Y.Z - YYYY-MM-DD'"
 newest=${release% *} date=${release#* }

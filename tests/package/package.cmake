@@ -5,7 +5,7 @@
 # unpacked into empty roots, and the C and C++ consumers are built and run
 # against each root alone; the source tarball holds the tree.  That an
 # unpacked source tarball makes it again, and that FetchContent takes it
-# in, lint.doc_tarball checks by docs/packaging.md's own blocks.
+# in, docs.tarball checks by docs/packaging.md's own blocks.
 
 quv_find_program(QUV_DPKG_DEB dpkg-deb dpkg -DQUV_PACKAGE_DEBIAN=OFF)
 quv_find_program(QUV_LINTIAN lintian lintian -DQUV_PACKAGE_DEBIAN=OFF)

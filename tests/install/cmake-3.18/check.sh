@@ -15,12 +15,29 @@
 #      build type, install nothing, and the installed program must run
 #      with an empty environment.
 # Each program is the consumers' (tests/install/consumer/consumer.c), which
-# checks the six against RFC 1982 and exits 1 on a mismatch.  Scratch files
-# go to $WORK_DIR (emptied first) or a temporary folder, removed after a
-# pass.  $CMAKE_GENERATOR, $CC and $CFLAGS are CMake's as ever.
+# checks the six against RFC 1982 and exits 1 on a mismatch.
+#
+# check.sh --windows-dll QUV_SOURCE_DIR: the library alone
+# (-DBUILD_TESTING=OFF) for 64-bit Windows, configured with the user's
+# own toolchain file beside this script (windows-toolchain.cmake), built,
+# and installed into a scratch prefix, which must hold the DLL,
+# libquv-1.dll, exporting the six and nothing else, its import library
+# for -lquv, libquv.dll.a, and quv.lib, the import library for MSVC-ABI
+# programs (made by llvm-dlltool, found through the clang installed).
+# CI runs it on Debian 11 with mingw-w64, llvm and clang installed.
+#
+# Scratch files go to $WORK_DIR (emptied first) or a temporary folder,
+# removed after a pass.  $CMAKE_GENERATOR, $CC and $CFLAGS are CMake's as
+# ever.
 set -eu
+mode=consumers
+if [ "${1:-}" = --windows-dll ]; then
+	mode=windows-dll
+	shift
+	[ $# = 1 ] || set --
+fi
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
-	echo "usage: $0 QUV_SOURCE_DIR [PREFIX [LIBDIR]]" >&2
+	echo "usage: $0 QUV_SOURCE_DIR [PREFIX [LIBDIR]] | $0 --windows-dll QUV_SOURCE_DIR" >&2
 	exit 2
 fi
 source_dir=$(cd "$1" && pwd)
@@ -59,6 +76,23 @@ cached() {
 }
 
 "$cmake" --version | head -n 1
+
+if [ $mode = windows-dll ]; then
+	"$cmake" -S "$source_dir" -B "$work/build" "-DCMAKE_TOOLCHAIN_FILE=$here/windows-toolchain.cmake" -DBUILD_TESTING=OFF
+	"$cmake" --build "$work/build"
+	"$cmake" --install "$work/build" --prefix "$work/prefix"
+	for file in bin/libquv-1.dll lib/libquv.dll.a lib/quv.lib lib/cmake/quv/quvConfig.cmake include/quv/serial.h; do
+		[ -f "$work/prefix/$file" ] || fail "the install holds no $file"
+	done
+	# The DLL's export table: the six, by name, and nothing more.
+	table=$(x86_64-w64-mingw32-objdump -p "$work/prefix/bin/libquv-1.dll") || fail "objdump -p libquv-1.dll"
+	exports=$(printf '%s\n' "$table" | awk '/\[Ordinal\/Name Pointer\] Table/ { on = 1; next } on && !NF { exit } on { print $NF }' | sort)
+	[ "$exports" = "$(printf 'quv_serial_%s\n' eq ge gt le lt ne)" ] || fail "libquv-1.dll exports '$exports', not the six"
+	echo "$exports"
+	[ $keep = yes ] || rm -rf "$work"
+	echo "check.sh: CMake $("$cmake" --version | sed -n '1s/.* //p') builds the Windows DLL and its import libraries"
+	exit 0
+fi
 
 echo "::: find-package: find_package(quv) in $prefix"
 build=$work/find-package

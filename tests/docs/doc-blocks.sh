@@ -4,7 +4,7 @@
 # doc-blocks.sh SCENE SOURCE WORK ...: blocks of the pages that nothing
 # else runs, taken by their names (tests/blocks.sh) and run in WORK as
 # their readers run them.  New CMake projects use CMAKE_GENERATOR, the
-# single-config generator of this build (lint.cmake), as CI's roots have
+# single-config generator of this build (docs.cmake), as CI's roots have
 # no make.
 #
 #   building SOURCE WORK PYTHON MAN
@@ -45,15 +45,12 @@ block_root() {
 	sh "$source/tests/blocks.sh" extract-root "$source" "$@"
 }
 # app_project DIR LINES: the smallest CMake project that builds app.c,
-# the README's C program, with the CMake lines in the file LINES, which
-# take quv in; built and run.
+# the README's C program (app-project.cmake), with the CMake lines in the
+# file LINES, which take quv in; built and run.
 app_project() {
 	mkdir -p "$1"
 	block README.md readme-use-c "$1/app.c"
-	{
-		printf 'cmake_minimum_required(VERSION 3.18)\nproject(app C)\nadd_executable(app app.c)\n'
-		cat "$2"
-	} >"$1/CMakeLists.txt"
+	cat "$source/tests/docs/app-project.cmake" "$2" >"$1/CMakeLists.txt"
 	cat "$1/CMakeLists.txt"
 	cmake -S "$1" -B "$1/build"
 	cmake --build "$1/build"
