@@ -81,9 +81,12 @@ file(WRITE ${project}/app.c "${app}")
 file(WRITE ${project}/halfway.c "${halfway}")
 file(WRITE ${project}/halfway_main.c "${halfway_main}")
 file(WRITE ${project}/apps.c "#include \"seq.h\"\n\nint apps_width(void)\n{\n\treturn (int)sizeof(uint32_t);\n}\n")
+# The README's app project (tests/docs/app-project.cmake), then the page's
+# lines.
+file(READ ${QUV_SOURCE_DIR}/tests/docs/app-project.cmake app_project)
 file(
   WRITE ${project}/CMakeLists.txt
-  "cmake_minimum_required(VERSION 3.18)\nproject(client C)\nadd_executable(app app.c)\n${pkg_check_modules}\n"
+  "${app_project}${pkg_check_modules}\n"
   "foreach(macros quv through-lt lt-alone signed)\n"
   "  add_executable(halfway-\${macros} halfway.c halfway_main.c)\n"
   "  set_target_properties(halfway-\${macros} PROPERTIES C_STANDARD 90 C_EXTENSIONS OFF)\n"
