@@ -183,6 +183,32 @@ foreach(macros quv through-lt lt-alone signed)
 endforeach()
 message(STATUS "the half-way test passes with quv's macros, and fails where the page says with the others")
 
+# grep_finds(RESULT DIR BLOCK): the page's git grep BLOCK, run in DIR
+# (a client of seq.h and client.c, made a git repository here): the
+# FILE:LINE of each line that it lists, in RESULT.  The grep's own status
+# decides: one that fails fails the test.
+function(grep_finds result dir block)
+  file(WRITE ${dir}/grep.sh "${block}")
+  quv_run(git -C ${dir} init -q)
+  quv_run(git -C ${dir} add seq.h client.c)
+  execute_process(
+    COMMAND sh -e grep.sh
+    WORKING_DIRECTORY ${dir}
+    RESULT_VARIABLE rc
+    OUTPUT_VARIABLE out)
+  message("${block}${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the page's git grep failed (${rc}) in ${dir}")
+  endif()
+  output_lines(lines "${out}")
+  set(found "")
+  foreach(line ${lines})
+    string(REGEX MATCH "^[^:]+:[0-9]+" where "${line}")
+    list(APPEND found "${where}")
+  endforeach()
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
 # The git grep, in a project that defines LEQ and GEQ through negations
 # (seq.h, lines 3 and 4) and has negations at call sites, and a call that
 # is none.
@@ -195,24 +221,7 @@ file(
   "int not_before(uint32_t a, uint32_t b) { return !LT(a, b); }\n"
   "int outside(uint32_t x, uint32_t lo, uint32_t hi) { return ! BETWEEN(x, lo, hi); }\n"
   "int not_after(uint32_t a, uint32_t b) { return !(GT(a, b)); }\n")
-file(WRITE ${client}/find-negations.sh "${find_negations}")
-quv_run(git -C ${client} init -q)
-quv_run(git -C ${client} add seq.h client.c)
-execute_process(
-  COMMAND sh -e find-negations.sh
-  WORKING_DIRECTORY ${client}
-  RESULT_VARIABLE rc
-  OUTPUT_VARIABLE out)
-message("${find_negations}${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the page's git grep failed (${rc})")
-endif()
-output_lines(lines "${out}")
-set(found "")
-foreach(line ${lines})
-  string(REGEX MATCH "^[^:]+:[0-9]+" where "${line}")
-  list(APPEND found "${where}")
-endforeach()
+grep_finds(found ${client} "${find_negations}")
 set(want client.c:3 client.c:4 client.c:5 seq.h:3 seq.h:4)
 if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's git grep found '${found}', not '${want}'")
@@ -236,24 +245,7 @@ file(
   "int inside(uint32_t x, uint32_t lo, uint32_t hi) { return BETWEEN(x, lo, hi); }\n"
   "int order(uint32_t a, uint32_t b) { if (GT(a, b)) return 1; else return LT (b, a); }\n")
 string(REPLACE "MY_SEQ_" "" list_signed "${list_signed}")
-file(WRITE ${signed_client}/list-sites.sh "${list_signed}")
-quv_run(git -C ${signed_client} init -q)
-quv_run(git -C ${signed_client} add seq.h client.c)
-execute_process(
-  COMMAND sh -e list-sites.sh
-  WORKING_DIRECTORY ${signed_client}
-  RESULT_VARIABLE rc
-  OUTPUT_VARIABLE out)
-message("${list_signed}${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the page's listing of sites for the signed difference failed (${rc})")
-endif()
-output_lines(lines "${out}")
-set(found "")
-foreach(line ${lines})
-  string(REGEX MATCH "^[^:]+:[0-9]+" where "${line}")
-  list(APPEND found "${where}")
-endforeach()
+grep_finds(found ${signed_client} "${list_signed}")
 set(want client.c:2 client.c:4 client.c:6 client.c:7)
 file(READ ${signed_client}/seq.h text)
 string(REPLACE "\n" ";" text "${text}")
