@@ -87,6 +87,41 @@ int main(void)
 }
 EOF
 
+# The refusal of what is not later: the two ranges' "<= 0" on every
+# pair but a half-way one, which it let in and the refusal keeps out, in
+# both orders.
+program refuse-not-later migrating-refuse-not-later '{ print "\t" $0 }' <<'EOF'
+enum { REFUSED, TAKEN };
+
+static int taken(uint32_t got, uint32_t ours)
+{
+BLOCK
+	return TAKEN;
+}
+
+static int old_taken(uint32_t got, uint32_t ours)
+{
+	if (got == ours)
+		return REFUSED;
+	if ((got < ours && ours - got < 0x80000000u) || (got > ours && got - ours > 0x80000000u))
+		return REFUSED;
+	return TAKEN;
+}
+
+int main(void)
+{
+	for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; i++) {
+		uint32_t got = pairs[i][0], ours = pairs[i][1];
+		if (got - ours != 0x80000000u)
+			CHECK(taken(got, ours) == old_taken(got, ours));
+	}
+	CHECK(taken(0x80000000u, 0) == REFUSED && taken(0, 0x80000000u) == REFUSED);
+	CHECK(old_taken(0x80000000u, 0) == TAKEN && old_taken(0, 0x80000000u) == TAKEN);
+	CHECK(taken(1, 0) == TAKEN && taken(0, 0xFFFFFFFFu) == TAKEN);
+	return 0;
+}
+EOF
+
 # The result as an offset: the old offset where it was in range,
 # none half-way.
 program compare-arithmetic migrating-compare-arithmetic '{ print "\t" $0 }' <<'EOF'
@@ -185,7 +220,7 @@ awk '
 	}
 	{ table = 0 }' "$source/docs/migrating.md" >"$work/rows"
 cat "$work/rows"
-for section in 'The signed difference:4' "RFC 1982's two ranges:5" 'The sign bit:4' 'A three-way compare function:6'; do
+for section in 'The signed difference:4' "RFC 1982's two ranges:6" 'The sign bit:4' 'A three-way compare function:6'; do
 	[ "$(grep -c "/\\* ${section%:*}" "$work/rows")" -eq "${section##*:}" ] || {
 		echo "FAIL: the page's table under '${section%:*}' has not ${section##*:} rows" >&2
 		exit 1
