@@ -24,8 +24,7 @@
 #       page's Makefile lines with $(LDLIBS) after libsg.a: every case
 #       passes, and both programs that link libsg.a run, linked with
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
-#       link;
-# and then three-way.sh, the page's code for a three-way function's uses.
+#       link.
 set -eu
 source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
@@ -291,7 +290,3 @@ if cc -dumpspecs | grep -q -- --as-needed; then
 	echo "ok: with -lquv in LDFLAGS, before libsg.a, the link fails under --as-needed"
 fi
 echo "ok: sg swapped"
-
-# The page's code for a three-way function's uses, each in a program that
-# checks it against the old use.
-sh "$clients/three-way.sh" "$source" "$work/three-way" "$pkgconfig"

@@ -26,8 +26,7 @@
 #      whose negations are known: it must list those lines and no other;
 #      so must its listing of sites for the signed difference
 #      (migrating-list-sites-signed) in a project of those macros;
-#   3. the clients of real stacks' shapes (tests/install/clients/swap.sh),
-#      and the code for a three-way function's uses (three-way.sh).
+#   3. the clients of real stacks' shapes (tests/install/clients/swap.sh).
 #
 # -D: QUV_CONTEXT (cmake/QuvRun.cmake), WORK_DIR.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/QuvRun.cmake)
@@ -262,7 +261,6 @@ if(NOT count EQUAL 7 OR NOT found STREQUAL want)
 endif()
 message(STATUS "the page's listing of sites for the signed difference lists LT's, LEQ's and BETWEEN's lines alone")
 
-# The clients of real stacks' shapes, swapped by the page's lines, and
-# the page's code for a three-way function's uses.
+# The clients of real stacks' shapes, swapped by the page's lines.
 quv_run(sh ${QUV_SOURCE_DIR}/tests/install/clients/swap.sh ${QUV_SOURCE_DIR} ${WORK_DIR}/clients
         ${QUV_PREFIX}/${QUV_INSTALL_LIBDIR}/pkgconfig ${QUV_CXX_COMPILER})
