@@ -8,7 +8,7 @@ configure, build, test and workflow presets, in the presets file of its
 section, CMakePresets.json's list of those files, and docs/platforms.md's
 table of targets, between its two marks.  The configure preset's
 "vendor" field, which .ci/presets reads, carries the target's "ci" and
-"suite" and its Debian packages: its toolchain file's set(QUV_PACKAGES
+"suites" and its Debian packages: its toolchain file's set(QUV_PACKAGES
 ...), then its section's, then its own.
 
 With --check, nothing is written: it fails, showing the difference,
@@ -35,10 +35,14 @@ ROOT = HERE.parent.parent
 TOOLCHAINS = HERE.parent / "toolchains"
 PAGE = ROOT / "docs" / "platforms.md"
 HEADER = {"version": 6, "cmakeMinimumRequired": {"major": 3, "minor": 25, "patch": 0}}
-SECTION_KEYS = {"hidden", "cache", "ci", "packages", "row"}
-TARGET_KEYS = {"display", "toolchain", "cache", "ci", "suite", "packages", "build", "test", "tests", "row"}
-COLUMNS = [("preset", None), ("target", "target"), ("how it is tested", "tested"), ("Debian packages", "debian"),
-           ("what it shows", "shows")]
+SECTION_KEYS = {"hidden", "cache", "ci", "suites", "packages", "row"}
+TARGET_KEYS = {"display", "toolchain", "cache", "ci", "suites", "packages", "build", "test", "tests", "row"}
+COLUMNS = [("preset", None), ("target", "target"), ("how it is tested", "tested"), ("on Debian", "releases"),
+           ("Debian packages", "debian"), ("what it shows", "shows")]
+# The Debian suites that a job's root may be, by the release's name on
+# the page, in the page's order.
+RELEASES = {"bookworm": "12", "trixie": "13", "sid": "unstable"}
+DEFAULT_SUITES = read_presets.DEFAULT_SUITES
 BEGIN = "<!-- The table is made from cmake/presets/targets.toml by cmake/presets/generate.py: edit it there. -->"
 END = "<!-- The end of the table made from cmake/presets/targets.toml. -->"
 
@@ -72,6 +76,9 @@ def read_table():
             for key in ("display", "row"):
                 if key not in target:
                     fail(f"[{name}.{preset}] has no {key} (row = false for a preset that is no platform of its own)")
+            suites = target.get("suites", settings.get("suites", []))
+            if not isinstance(suites, list) or not all(suite in RELEASES for suite in suites):
+                fail(f"[{name}.{preset}]: suites is a list of {sorted(RELEASES)}")
             row = target["row"]
             rows = row if isinstance(row, list) else [row]
             if not rows or not (row is False or isinstance(row, str) or all(isinstance(one, dict) for one in rows)):
@@ -104,8 +111,10 @@ def configure(settings, name, target):
         preset["toolchainFile"] = toolchain(target["toolchain"])[0]
     if target.get("cache"):
         preset["cacheVariables"] = target["cache"]
-    fields = {key: target.get(key, settings.get(key)) for key in ("ci", "suite")}
+    fields = {key: target.get(key, settings.get(key)) for key in ("ci", "suites")}
     fields = {key: value for key, value in fields.items() if value is not None}
+    if "ci" in fields:
+        fields.setdefault("suites", DEFAULT_SUITES)
     jobs = packages(settings, target)
     if fields or jobs:
         preset["vendor"] = {"quv": fields | {"packages": jobs}}
@@ -141,6 +150,26 @@ def text(data):
     return "{\n" + ",\n".join(members) + "\n}\n"
 
 
+def releases(targets):
+    """The page's cell of the Debian releases that CI tests the targets on.
+
+    targets is {name: (settings, target)}, the presets of one row: "12,
+    13", or, where they differ, "`dev`: 12, 13; the others: 13".
+    """
+    cells = {}
+    for name, (settings, target) in targets.items():
+        named = target.get("suites", settings.get("suites", DEFAULT_SUITES))
+        if not target.get("ci", settings.get("ci")):
+            continue
+        cell = ", ".join(release for suite, release in RELEASES.items() if suite in named)
+        cells.setdefault(cell, []).append(name)
+    if len(cells) <= 1:
+        return next(iter(cells), "not in CI")
+    most = max(cells, key=lambda cell: len(cells[cell]))
+    return "; ".join([", ".join(f"`{name}`" for name in names) + f": {cell}" for cell, names in cells.items() if cell != most]
+                     + [f"the others: {most}"])
+
+
 def rows(sections):
     """The lines of docs/platforms.md's table of targets."""
     everything = {name: (settings, target) for settings, targets in sections.values() for name, target in targets.items()}
@@ -157,7 +186,8 @@ def rows(sections):
         if row is False or isinstance(row, str):
             continue
         names = [name] + sharing.get(name, [])
-        defaults = {"debian": ", ".join(dict.fromkeys(p for n in names for p in packages(*everything[n])))}
+        defaults = {"debian": ", ".join(dict.fromkeys(p for n in names for p in packages(*everything[n]))),
+                    "releases": releases({n: everything[n] for n in names})}
         if "toolchain" in target and "/" not in target["toolchain"]:
             defaults["target"] = target["toolchain"]
         defaults |= settings.get("row", {})

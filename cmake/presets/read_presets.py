@@ -13,6 +13,11 @@ runs it with its own python3.
 import json
 import pathlib
 
+# The Debian suites of the CI jobs of a preset that names none: today's
+# stable.  generate.py writes them into the presets, and .ci/run runs the
+# builds that no preset describes there.
+DEFAULT_SUITES = ["trixie"]
+
 KINDS = ("configurePresets", "buildPresets", "testPresets", "packagePresets", "workflowPresets")
 
 
