@@ -40,6 +40,12 @@
 #ifndef QUV_BENCH_BUILD
 #define QUV_BENCH_BUILD "unknown"
 #endif
+// What follows a number of seconds in --benchmark_min_time: "s" from
+// Google Benchmark 1.8 on, which takes a bare number with a warning for
+// every benchmark, and nothing before, whose flag is a bare number.
+#ifndef QUV_BENCH_SECONDS
+#define QUV_BENCH_SECONDS ""
+#endif
 
 namespace {
 
@@ -162,6 +168,22 @@ void register_input(const char *input, const std::vector<Pair> *pairs)
 	register_row<quv_serial_ne, inline_ne, quv_bench_signed_ne, quv_bench_branchy_ne>(input, "ne", pairs);
 }
 
+// Whether a run measured nothing: one whose benchmark called
+// SkipWithError (Google Benchmark 1.7's Run::error_occurred) or, from 1.8
+// on, skipped itself with an error or a message (Run::skipped, which
+// replaced it).  The first overload is taken where Run has skipped.
+template <typename R>
+auto measured_nothing(const R &run, int) -> decltype(run.skipped != decltype(run.skipped){})
+{
+	return run.skipped != decltype(run.skipped){};
+}
+
+template <typename R>
+bool measured_nothing(const R &run, long)
+{
+	return run.error_occurred;
+}
+
 // Shows the usual console output and keeps each benchmark's cost per
 // call for the table of ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -170,7 +192,7 @@ public:
 	{
 		ConsoleReporter::ReportRuns(runs);
 		for (const Run &run : runs) {
-			if (run.error_occurred || run.iterations == 0)
+			if (measured_nothing(run, 0) || run.iterations == 0)
 				continue;
 			// Without repetitions there is only the one run; with them,
 			// the "min" aggregate.
@@ -242,7 +264,7 @@ int main(int argc, char **argv)
 	// later and win.
 	std::vector<char *> args(argv, argv + argc);
 	static char repetitions[] = "--benchmark_repetitions=8";
-	static char min_time[] = "--benchmark_min_time=0.1";
+	static char min_time[] = "--benchmark_min_time=0.1" QUV_BENCH_SECONDS;
 	static char interleave[] = "--benchmark_enable_random_interleaving=true";
 	static char aggregates[] = "--benchmark_report_aggregates_only=true";
 	args.insert(args.begin() + 1, {repetitions, min_time, interleave, aggregates});

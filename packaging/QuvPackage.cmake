@@ -59,11 +59,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(quv_runtime_summary "RFC 1982 serial number comparison - shared library")
 set(quv_development_summary "RFC 1982 serial number comparison - development files")
 set(quv_runtime_holds "This package holds the shared library.")
-set(quv_development_holds "This package holds the header, the CMake package, the pkg-config file and\n\
+# The file for pkg-config is called by its directory's name, pkgconfig:
+# rpmlint's spelling check takes pkg-config for two words, and config for
+# a misspelling.
+set(quv_development_holds "This package holds the header, the CMake package, the pkgconfig file and\n\
 the manual pages.")
 if(QUV_PACKAGE_DEBIAN AND TARGET quv_static)
   set(quv_development_holds "This package holds the header, the static library, the CMake package, the\n\
-pkg-config file and the manual pages.")
+pkgconfig file and the manual pages.")
 endif()
 set(quv_static_summary "RFC 1982 serial number comparison - static library")
 set(quv_static_holds "This package holds the static library.")

@@ -39,6 +39,14 @@ endif()
 add_test(NAME artefact.no_state COMMAND sh ${quv_artefact} no-state $<TARGET_FILE:quv> $<TARGET_OBJECTS:quv>)
 set(quv_artefact_tests artefact.no_state)
 
+# pe-exports' reading of a DLL's export table, as each objdump -p that
+# Debian 12, 13 and unstable ship prints it (GNU's and LLVM's): one
+# verdict on all of them, whatever tools this build has.  It reads the
+# listings alone, so it runs in every build.
+add_test(NAME artefact.pe_listings COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/artefact/pe-listings.sh ${quv_artefact}
+                                           ${PROJECT_SOURCE_DIR}/src/quv.def ${CMAKE_CURRENT_SOURCE_DIR}/artefact/pe-listings)
+set_tests_properties(artefact.pe_listings PROPERTIES LABELS artefact)
+
 get_target_property(quv_type quv TYPE)
 if(quv_type STREQUAL "SHARED_LIBRARY" AND WIN32)
   add_test(NAME artefact.pe_exports COMMAND sh ${quv_artefact} pe-exports $<TARGET_FILE:quv>

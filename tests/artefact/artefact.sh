@@ -180,11 +180,50 @@ check_no_state() {
 	echo "no exported data"
 }
 
-# Names in a DLL's export table, one a line.
+# Names in a DLL's export table, one a line, as objdump -p prints them
+# (GNU's or LLVM's, of every version that Debian 12, 13 and unstable
+# ship); fails when the listing has no such table, no name in it, or a
+# line in it that is neither a row nor a known column header, so that a
+# new layout stops the check rather than passing on what it misreads.
+#   GNU 2.40:      [Ordinal/Name Pointer] Table
+#                  	[   0] quv_serial_eq
+#   GNU 2.44 on:   [Ordinal/Name Pointer] Table -- Ordinal Base 1
+#                  	          Ordinal   Hint Name
+#                  	[   1] +base[   1]  0000 quv_serial_eq
+#   LLVM:          Export Table:
+#                   DLL name: libquv-1.dll
+#                   Ordinal base: 1
+#                   Ordinal      RVA  Name
+#                          1   0x1040  quv_serial_eq
+# LLVM 14 also lists the address table's empty slots, as "0  0": no
+# export.  An export by ordinal alone (a slot with an address and no
+# name) is listed as "#ORDINAL", which is none of the six.
 pe_exports() {
-	"$OBJDUMP" -p "$1" | awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next }
-		on && /^[ \t]*$/ { exit }
-		on { print $NF }'
+	listing=$("$OBJDUMP" -p "$1") || fail "$OBJDUMP -p cannot read $1"
+	echo "$listing" | awk -v tool="$OBJDUMP" '
+		function bad(why) { print "FAIL: " tool " -p: " why ": " $0 > "/dev/stderr"; failed = 1; exit 1 }
+		/^\[Ordinal\/Name Pointer\] Table/ { on = "gnu"; tables++; next }
+		/^Export Table:/ { on = "llvm"; tables++; next }
+		!on { next }
+		on == "gnu" && /^[ \t]*$/ { on = ""; next }
+		on == "gnu" && $1 ~ /^\[/ { print $NF; names++; next }
+		on == "llvm" && /^[ \t]*$/ { on = ""; next }
+		on == "llvm" && /^[^ \t]/ { on = ""; next }
+		on == "llvm" && ($1 == "DLL" || $1 == "Ordinal") && $2 ~ /^(name|base):$/ { next }
+		on == "llvm" && $1 ~ /^[0-9]+$/ && NF == 3 { print $3; names++; next }
+		on == "llvm" && $1 ~ /^[0-9]+$/ && NF == 2 && $2 ~ /^(0|0x0+)$/ { next }
+		on == "llvm" && $1 ~ /^[0-9]+$/ && NF == 2 { print "#" $1; names++; next }
+		{
+			# A column header: the words Ordinal, Hint, RVA and Name alone.
+			for (i = 1; i <= NF; ++i)
+				if ($i !~ /^(Ordinal|Hint|RVA|Name)$/) bad("a line of the export table that is no row")
+			next
+		}
+		END {
+			if (failed) exit 1
+			if (tables != 1) { print "FAIL: " tool " -p: " tables + 0 " export tables read, want one" > "/dev/stderr"; exit 1 }
+			if (!names) { print "FAIL: " tool " -p: no name read from the export table" > "/dev/stderr"; exit 1 }
+		}'
 }
 
 # The names under EXPORTS in a .def file.
@@ -193,7 +232,8 @@ def_names() {
 }
 
 check_pe_exports() {
-	got=$(pe_exports "$1" | sort | tr '\n' ' ')
+	names=$(pe_exports "$1") || fail "no export table read from $1"
+	got=$(echo "$names" | sort | tr '\n' ' ')
 	echo "exported: $got"
 	[ "$got" = "$WANT" ] || fail "exports '$got', want exactly '$WANT'"
 	listed=$(def_names "$2" | sort | tr '\n' ' ')
@@ -221,7 +261,7 @@ check_no_reexport() {
 	[ -f "$1" ] || fail "$1: no such library"
 	if [ "$FORMAT" = PE ]; then
 		"$OBJDUMP" -p "$1" >/dev/null || fail "objdump cannot read $1"
-		got=$(pe_exports "$1")
+		got=$(pe_exports "$1") || fail "no export table read from $1"
 	else
 		"$READELF" -h "$1" >/dev/null || fail "$1 is no ELF file"
 		got=$(dynamic_definitions "$1" | awk '{ print $2 }')

@@ -21,7 +21,8 @@ add_test(NAME package.deb COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/package
 set_tests_properties(package.deb PROPERTIES FIXTURES_SETUP quv_deb_root ENVIRONMENT
                                             "DPKG_DEB=${QUV_DPKG_DEB};LINTIAN=${QUV_LINTIAN};READELF=${CMAKE_READELF}")
 add_test(NAME package.rpm COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/package/rpm.sh ${QUV_DIST_DIR} ${PROJECT_VERSION}
-                                  ${PROJECT_SOURCE_DIR}/packaging/quv.rpmlintrc ${quv_roots}/rpm ${QUV_RPM_LIBDIR})
+                                  ${PROJECT_SOURCE_DIR}/packaging/quv.rpmlintrc ${PROJECT_SOURCE_DIR}/packaging/rpmlint.toml
+                                  ${quv_roots}/rpm ${QUV_RPM_LIBDIR})
 set_tests_properties(package.rpm PROPERTIES FIXTURES_SETUP quv_rpm_root ENVIRONMENT
                                             "RPM=${QUV_RPM};RPMLINT=${QUV_RPMLINT};RPM2CPIO=${QUV_RPM2CPIO}")
 

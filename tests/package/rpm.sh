@@ -1,19 +1,20 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
-# rpm.sh DIST VERSION RPMLINTRC ROOT LIBDIR: checks on the RPMs in DIST, then
-# unpacks both into ROOT for the consumers.
+# rpm.sh DIST VERSION RPMLINTRC CONFIG ROOT LIBDIR: checks on the RPMs in
+# DIST, then unpacks both into ROOT for the consumers.
 #
 #   - quv holds /usr/LIBDIR/libquv.so.1*, and provides the SONAME and its
 #     version node as rpmbuild finds them;
 #   - quv-devel requires exactly this quv, and holds the header, the link
 #     libquv.so, quv.pc, the CMake package and the manual pages;
 #   - both say License: MIT, and carry the licence and the changelog;
-#   - rpmlint finds no error, with the filters of RPMLINTRC.
+#   - rpmlint finds no error, with the filters of RPMLINTRC and the
+#     configuration CONFIG.
 #
 # RPM, RPMLINT and RPM2CPIO name the programs.
 set -eu
-dir=$1 version=$2 rpmlintrc=$3 root=$4 libdir=/usr/$5
+dir=$1 version=$2 rpmlintrc=$3 config=$4 root=$5 libdir=/usr/$6
 RPM=${RPM:-rpm}
 RPMLINT=${RPMLINT:-rpmlint}
 RPM2CPIO=${RPM2CPIO:-rpm2cpio}
@@ -63,7 +64,8 @@ echo "files, provides, requires, licence and changelog as they should be"
 
 # rpmlint warns when run as root; that is not about the packages.
 status=0
-"$RPMLINT" -r "$rpmlintrc" "$runtime" "$devel" "$static" >"$root.rpmlint" || status=$?
+[ -f "$config" ] || fail "$config: no such file"
+"$RPMLINT" -c "$config" -r "$rpmlintrc" "$runtime" "$devel" "$static" >"$root.rpmlint" || status=$?
 cat "$root.rpmlint"
 [ "$status" -eq 0 ] || fail "rpmlint exits with $status"
 ! grep -q ': E: ' "$root.rpmlint" || fail "rpmlint reports errors"
