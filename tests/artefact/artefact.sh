@@ -180,11 +180,14 @@ check_no_state() {
 	echo "no exported data"
 }
 
-# Names in a DLL's export table, one a line.
+# Names in a DLL's export table, one a line: the entries of objdump's
+# [Ordinal/Name Pointer] Table, each "[ N] ... name".  binutils 2.44
+# (Debian 13) puts a line of column names ("Ordinal Hint Name") above
+# them, and a hint before each name, which 2.40 (Debian 12) does not.
 pe_exports() {
 	"$OBJDUMP" -p "$1" | awk '/^\[Ordinal\/Name Pointer\] Table/ { on = 1; next }
 		on && /^[ \t]*$/ { exit }
-		on { print $NF }'
+		on && /^[ \t]*\[ *[0-9]+\]/ { print $NF }'
 }
 
 # The names under EXPORTS in a .def file.
