@@ -27,6 +27,14 @@ function(quv_build_googletest)
     target_compile_options(gtest PRIVATE -fno-exceptions)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
     set_property(TARGET gtest APPEND PROPERTY INTERFACE_LINK_LIBRARIES wasi-emulated-signal)
+    # GoogleTest's main(int, char **) is __main_argc_argv on WebAssembly,
+    # which wasi-libc's __main_void calls.  From Debian 13's wasi-libc
+    # on, that reference is weak, and a weak reference takes no member
+    # out of an archive: libgtest_main.a's main was left out, and the
+    # program trapped in its place ("RuntimeError: unreachable", first
+    # in the tests' discovery).  Asking for the symbol takes it in, on
+    # every wasi-libc.
+    target_link_options(gtest_main INTERFACE -Wl,--undefined=__main_argc_argv)
   endif()
 endfunction()
 

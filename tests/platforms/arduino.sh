@@ -17,6 +17,15 @@
 # not of quv: -DDECIMAL_DIG=__DECIMAL_DIG__ works around it, for
 # arduino-builder through compiler.cpp.extra_flags and for arduino-mk in
 # CPPFLAGS.
+#
+# arduino-mk 1.5.2 sizes the program with avr-size --mcu=MCU -C
+# --format=avr, where its avr-size is AVR-aware.  -C, short for
+# --format=avr, is an option of Atmel's avr-size alone (Debian 12's
+# binutils-avr 2.26): Debian 13's binutils-avr 2.43 and unstable's take
+# --mcu and --format=avr but refuse -C ("invalid option -- 'C'"), which
+# stops every sketch's build.  The Makefile sets SIZEFLAGS to --mcu=MCU
+# alone, as docs/platforms.md tells a user to: the same command less -C,
+# which every release's avr-size runs.
 set -eu
 cmake=$1 source=$2 work=$3
 fail() {
@@ -99,6 +108,7 @@ ARDUINO_LIBS = quv
 $mk_board
 OBJDIR = build
 CPPFLAGS += $workaround -Wall -Wextra
+SIZEFLAGS = --mcu=\$(MCU)
 include /usr/share/arduino/Arduino.mk
 MAKEFILE
 		make -C "$copy" >"$copy.log" 2>&1 || {
