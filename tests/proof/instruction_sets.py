@@ -120,7 +120,8 @@ def get(isa):
 # QEMU keeps r in cc_dst and, for ADD and SUB, y in cc_src (x is then
 # r - y or r + y).  Its numbering of cc_op is each version's
 # (qemu_versions.py).  Checked against QEMU's own flags by the driver
-# (flags lines).
+# (flags lines), and the numbering against the cc_op that QEMU gives the
+# driver's operations in its log.
 CF, PF, AF, ZF, SF, OF = 0x1, 0x4, 0x10, 0x40, 0x80, 0x800
 
 

@@ -145,6 +145,37 @@ def check_flags(facts, qemu, output):
     return checked
 
 
+def check_cc_ops(facts, qemu, text):
+    """x86's numbering of cc_op in the version's facts against QEMU's own:
+    the cc_op that its log gives the flags of each of the driver's
+    additions, subtractions and ands, which the pushf after it syncs
+    before it reads them.  The number checked."""
+    instruction = r"^0x([0-9a-f]+):\s+(?:[0-9a-f]{2} )+\s*"
+    seen = {}
+    for chunk in text.split("\nIN:")[1:]:
+        pairs = re.finditer(instruction + r"(add|sub|and)([wlq])\s+%\w+, %\w+\n" + instruction + r"pushf[wlq]?\s*$",
+                            chunk, re.M)
+        for m in pairs:
+            kind, bits = {"and": "logic"}.get(m.group(2), m.group(2)), {"w": 16, "l": 32, "q": 64}[m.group(3)]
+            heading = "\n" + STAGES[1][1] + "\n"
+            if heading not in chunk:
+                raise Unknown(f"block 0x{m.group(1)}: no '{STAGES[1][1]}' section in the log")
+            after = re.search(rf"^ ---- 0*{m.group(4)} .*\n((?: (?!---- ).*\n)*)", chunk.split(heading, 1)[1], re.M)
+            number = re.search(r"^ mov_i32 cc_op,\$(0x[0-9a-f]+)", after.group(1) if after else "", re.M)
+            if not number:
+                raise Unknown(f"the log gives no cc_op to the flags of the driver's {kind} of {bits} bits "
+                              f"at 0x{m.group(1)}")
+            if int(number.group(1), 16) != qemu.cc_op(kind, bits):
+                raise Unknown(f"QEMU {qemu.name} numbers the cc_op of {kind} of {bits} bits {number.group(1)}, "
+                              f"its facts (qemu_versions.py) 0x{qemu.cc_op(kind, bits):x}")
+            seen[(kind, bits)] = seen.get((kind, bits), 0) + 1
+    want = {(kind, bits) for kind in ("add", "sub", "logic") for bits in (16, 32, 64) if bits <= facts.bits}
+    if set(seen) != want:
+        raise Unknown(f"the log shows the cc_op of the driver's operations {sorted(seen)}, "
+                      f"not of each of {sorted(want)}")
+    return sum(seen.values())
+
+
 def blocks(text, wanted):
     """[(guest address, {stage: [op line]})] of the blocks of a QEMU log
     whose address is wanted."""
@@ -775,6 +806,8 @@ def prove_all(isa, objdump, library, driver, emulator):
             text = f.read()
     if "cc_compute_all" in facts.helpers:
         print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, qemu, output)} operations")
+        print(f"QEMU {qemu.name} numbers cc_op as its facts do, for the driver's {check_cc_ops(facts, qemu, text)} "
+              "operations whose flags it reads")
     spans = [(bias + address, bias + address + size) for address, size, _ in functions.values()]
     found = blocks(text, lambda pc: any(start <= pc < end for start, end in spans))
     failed = proved = 0
