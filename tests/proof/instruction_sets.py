@@ -242,7 +242,9 @@ TABLE = [
             # The s390x ELF ABI: a and b in r2 and r3, zero-extended to
             # 64 bits (unsigned); the result in r2, sign-extended; br %r14
             # returns; r0 to r5, f0 to f7 and the condition code (QEMU's
-            # cc_op and its operands) are volatile.
+            # cc_op and its operands) are volatile, and so is the
+            # breaking-event address (gbea), which a branch sets (from QEMU
+            # 10 on) and no ABI names.
             args=("r2", "r3"),
             arg_extend="zero",
             result="r2",
@@ -250,7 +252,7 @@ TABLE = [
             pc="psw_addr",
             sp="r15",
             return_address=lambda e: e.reg("r14"),
-            clobbered=r"r[0-5]|cc_(op|src|dst|vr)",
+            clobbered=r"r[0-5]|cc_(op|src|dst|vr)|gbea",
             widths={"cc_op": 32},
             env={"f0": (64, None)},
         ),

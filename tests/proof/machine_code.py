@@ -26,6 +26,7 @@ function that is not one block, fails it, as does a run that proves less
 than every property of the six, both logs.  A property that does not
 hold is shown with the pair (and the entry state) that breaks it.
 """
+import copy
 import os
 import re
 import subprocess
@@ -449,6 +450,8 @@ class Block:
             self.set(args[0], z3.Extract(31, 0, value) if base == "extrl_i64" else z3.Extract(63, 32, value))
         elif base == "setcond":
             self.set(args[0], z3.If(self.condition(args[3])(g(1), g(2)), z3.BitVecVal(1, w), z3.BitVecVal(0, w)))
+        elif base == "negsetcond":
+            self.set(args[0], z3.If(self.condition(args[3])(g(1), g(2)), z3.BitVecVal(-1, w), z3.BitVecVal(0, w)))
         elif base == "movcond":
             self.set(args[0], z3.If(self.condition(args[5])(g(1), g(2)), g(3), g(4)))
         elif base == "brcond":
@@ -623,7 +626,8 @@ def env_field(facts, qemu, offset, bits):
         offset -= 1 << 64
     fields = dict(qemu_versions.QEMU_FIELDS, **{name: field[0] for name, field in facts.env.items()})
     for name, size in fields.items():
-        if qemu.env.get(name) == offset and size == bits:
+        at = qemu.env.get(name)
+        if offset in (at if isinstance(at, tuple) else (at,)) and size == bits:
             return name
     raise Unknown(f"a store of {bits} bits to the CPU state at env{offset:+#x}, "
                   f"which QEMU {qemu.name}'s facts do not name")
@@ -796,8 +800,12 @@ def qemu_version(emulator):
 
 
 def prove_all(isa, objdump, library, driver, emulator):
-    facts = instruction_sets.get(isa)
     qemu = qemu_version(emulator)
+    facts = instruction_sets.get(isa)
+    if isa in qemu.bits:
+        # The registers as this QEMU emulates them, wider than the ABI's.
+        facts = copy.copy(facts)
+        facts.bits = qemu.bits[isa]
     functions = linked_entry_points(objdump, library, driver)
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")

@@ -18,7 +18,11 @@ its -d op,op_opt log, each read from that version's own log.
   env          the fields of the CPU state, as their offsets from env on
                a 64-bit host: those that QEMU keeps for itself before env
                (CPUNegativeOffsetState), and those of the instruction sets
-               that instruction_sets.py names
+               that instruction_sets.py names; a tuple of offsets where
+               qemu-user and qemu-system place one otherwise
+  bits         {instruction set: bits}: the width of the registers (TCG
+               globals) and addresses where the version emulates them wider
+               than the ABI that instruction_sets.py describes
   cc_ops       x86's numbering of cc_op: {number: (operation, bits)}, where
                "eflags" is the flags held whole in cc_src
 
@@ -49,9 +53,10 @@ def x86_cc_ops(eflags, first):
 
 
 class Version:
-    def __init__(self, name, opening, memop, env, cc_ops, conditions=CONDITIONS, ops=OPS, helpers=HELPERS):
+    def __init__(self, name, opening, memop, env, cc_ops, conditions=CONDITIONS, ops=OPS, helpers=HELPERS, bits=None):
         self.name, self.opening, self.memop, self.env = name, opening, re.compile(memop), env
         self.cc_ops, self.conditions, self.ops, self.helpers = cc_ops, conditions, ops, helpers
+        self.bits = bits or {}
 
     def cc_op(self, kind, bits):
         """The number of an operation of a width."""
@@ -72,30 +77,36 @@ VERSIONS = [
     ),
     # Debian 13: the temporaries before the optimizer are loc, the access
     # says whether it may cross a page (noat) and is followed by the MMU
-    # index, and can_do_io, before env, is set at the block's start and
-    # before its last instruction; a condition may test bits (tsteq,
-    # tstne: x & y is 0, or not); AArch64 checks for a BTI landing pad
-    # (guarded_page_check), SPARC checks the alignment of a return inline,
-    # raising the exception itself; cc_op starts with EFLAGS at 0, after
-    # which ADCX, ADOX, ADCOX and CLR come first.
+    # index, and can_do_io, before env (qemu-user's at -12, qemu-system's
+    # at -4), is set at the block's start and before its last instruction; a condition may test bits (tsteq,
+    # tstne: x & y is 0, or not); negsetcond gives -1 or 0 (m68k);
+    # AArch64 checks for a BTI landing pad (guarded_page_check), SPARC
+    # checks the alignment of a return inline, raising the exception
+    # itself; PA-RISC is emulated as PA-RISC 2.0, with 64-bit registers;
+    # cc_op starts with EFLAGS at 0, after which ADCX, ADOX, ADCOX and
+    # CLR come first.
     Version(
         "10.0",
         opening="tmp|loc",
         memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
-        env={"can_do_io": -12, "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
+        env={"can_do_io": (-12, -4), "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
         cc_ops=x86_cc_ops(eflags=0, first=4),
         conditions=CONDITIONS | {"tsteq", "tstne"},
         helpers=HELPERS | {"guarded_page_check", "raise_exception"},
+        ops=OPS | {"negsetcond"},
+        bits={"hppa": 64, "parisc": 64},
     ),
     # Debian unstable: as 10.0, a 32-bit extension being an extract.
     Version(
         "11.1",
         opening="tmp|loc",
         memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
-        env={"can_do_io": -12, "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
+        env={"can_do_io": (-12, -4), "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
         cc_ops=x86_cc_ops(eflags=0, first=4),
         conditions=CONDITIONS | {"tsteq", "tstne"},
         helpers=HELPERS | {"guarded_page_check", "raise_exception"},
+        ops=OPS | {"negsetcond"},
+        bits={"hppa": 64, "parisc": 64},
     ),
 ]
 
