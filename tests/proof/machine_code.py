@@ -256,6 +256,7 @@ class Block:
         self.undefined = 0
         self.helper_out = {}
         self.env_stored = set()
+        self.carry = None  # the carry that an op left for the next
 
     # Values ----------------------------------------------------------
 
@@ -391,6 +392,9 @@ class Block:
     def step(self, op):
         name, _, rest = op.partition(" ")
         args = rest.split(",") if rest else []
+        if name.rsplit("_", 1)[0] not in CARRIES:
+            # A carry lasts to the op after the one that leaves it.
+            self.carry = None
         if name == "set_label":
             self.label(args[0])
             return
@@ -474,6 +478,19 @@ class Block:
             value = left + right if base == "add2" else left - right
             self.set(args[0], z3.Extract(w - 1, 0, value))
             self.set(args[1], z3.Extract(2 * w - 1, w, value))
+        elif base in CARRIES:
+            # The carry (for sub, the borrow) that one op leaves to the
+            # next, as TCG's own flag between them.
+            carry_in, carry_out, sign = CARRIES[base]
+            a, b = z3.ZeroExt(1, g(1)), z3.ZeroExt(1, g(2))
+            if carry_in:
+                if self.carry is None:
+                    raise Unknown(f"'{op}' takes a carry that no op before it left")
+                b = b + z3.ZeroExt(w, self.carry)
+            full = a + b if sign > 0 else a - b
+            self.set(args[0], z3.Extract(w - 1, 0, full))
+            self.carry = z3.simplify(z3.Extract(w, w, full)) if carry_out else None
+            return
         elif base in ("mulu2", "muls2"):
             ext = z3.ZeroExt if base == "mulu2" else z3.SignExt
             value = ext(w, g(2)) * ext(w, g(3))
@@ -597,6 +614,10 @@ class Block:
         values = [self.get(word, width) for word, width in zip(ins, widths)]
         self.set(outs[0], function(self.qemu, *values))
 
+
+# The ops that carry: {op: (takes the carry, leaves one, add or sub)}.
+CARRIES = {"addco": (False, True, 1), "addci": (True, False, 1), "addcio": (True, True, 1),
+           "subbo": (False, True, -1), "subbi": (True, False, -1), "subbio": (True, True, -1)}
 
 BINARY = {
     "add": lambda a, b: a + b,

@@ -96,16 +96,18 @@ VERSIONS = [
         ops=OPS | {"negsetcond"},
         bits={"hppa": 64, "parisc": 64},
     ),
-    # Debian unstable: as 10.0, a 32-bit extension being an extract.
+    # Debian unstable: as 10.0, a 32-bit extension being an extract, with
+    # ops that carry from one to the next (addco, addci, addcio, subbo,
+    # subbi, subbio), AArch64's btype at 0x234 and Arm's thumb at 0x151.
     Version(
         "11.1",
         opening="tmp|loc",
         memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
-        env={"can_do_io": (-12, -4), "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
+        env={"can_do_io": (-12, -4), "btype": 0x234, "thumb": 0x151, "f0": 0x80},
         cc_ops=x86_cc_ops(eflags=0, first=4),
         conditions=CONDITIONS | {"tsteq", "tstne"},
         helpers=HELPERS | {"guarded_page_check", "raise_exception"},
-        ops=OPS | {"negsetcond"},
+        ops=OPS | {"negsetcond", "addco", "addci", "addcio", "subbo", "subbi", "subbio"},
         bits={"hppa": 64, "parisc": 64},
     ),
 ]
