@@ -167,8 +167,8 @@ def check_cc_ops(facts, qemu, text):
                 raise Unknown(f"the log gives no cc_op to the flags of the driver's {kind} of {bits} bits "
                               f"at 0x{m.group(1)}")
             if int(number.group(1), 16) != qemu.cc_op(kind, bits):
-                raise Unknown(f"QEMU {qemu.name} numbers the cc_op of {kind} of {bits} bits {number.group(1)}, "
-                              f"its facts (qemu_versions.py) 0x{qemu.cc_op(kind, bits):x}")
+                raise Unknown(f"QEMU's log numbers the cc_op of {kind} of {bits} bits {number.group(1)}, "
+                              f"QEMU {qemu.name}'s facts (qemu_versions.py) 0x{qemu.cc_op(kind, bits):x}")
             seen[(kind, bits)] = seen.get((kind, bits), 0) + 1
     want = {(kind, bits) for kind in ("add", "sub", "logic") for bits in (16, 32, 64) if bits <= facts.bits}
     if set(seen) != want:
