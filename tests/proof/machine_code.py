@@ -359,12 +359,13 @@ class Block:
     def run(self):
         ops = [re.split(r"\s{2,}", line.strip())[0] for line in self.ops]
         ops = [op for op in ops if not op.startswith("---- ")]
+        exits = "|".join(f"0x{at % (1 << 64):x}" for at in self.qemu.exit_at)
         # Every block opens with the check for an exit request: it leaves
         # before the first instruction, with nothing done, and the block
         # runs again.
         if (
             len(ops) < 2
-            or not re.fullmatch(rf"ld_i32 ((?:{self.qemu.opening})[0-9]+),env,\$0xfffffffffffffff[08]", ops[0])
+            or not re.fullmatch(rf"ld_i32 ((?:{self.qemu.opening})[0-9]+),env,\$({exits})", ops[0])
             or not re.fullmatch(r"brcond_i32 " + ops[0].split()[1].split(",")[0] + r",\$0x0,lt,(\$L[0-9]+)", ops[1])
         ):
             raise Unknown(f"the block does not open with QEMU {self.qemu.name}'s exit-request check: {ops[:2]}")

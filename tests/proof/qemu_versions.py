@@ -8,6 +8,8 @@ its -d op,op_opt log, each read from that version's own log.
   opening      the block's opening check for an exit request: a load of
                the CPU state's exit flag into a temporary (its name's
                prefix) and a branch to the exit when it is negative
+  exit_at      the offsets from env of that flag, qemu-user's and
+               qemu-system's
   memop        a guest memory access's operation in qemu_ld and qemu_st:
                a regular expression whose groups are the byte order and
                the sign and size, and what may follow it (the MMU index)
@@ -53,8 +55,10 @@ def x86_cc_ops(eflags, first):
 
 
 class Version:
-    def __init__(self, name, opening, memop, env, cc_ops, conditions=CONDITIONS, ops=OPS, helpers=HELPERS, bits=None):
+    def __init__(self, name, opening, memop, env, cc_ops, conditions=CONDITIONS, ops=OPS, helpers=HELPERS, bits=None,
+                 exit_at=(-16, -8)):
         self.name, self.opening, self.memop, self.env = name, opening, re.compile(memop), env
+        self.exit_at = exit_at
         self.cc_ops, self.conditions, self.ops, self.helpers = cc_ops, conditions, ops, helpers
         self.bits = bits or {}
 
@@ -98,17 +102,19 @@ VERSIONS = [
     ),
     # Debian unstable: as 10.0, a 32-bit extension being an extract, with
     # ops that carry from one to the next (addco, addci, addcio, subbo,
-    # subbi, subbio), AArch64's btype at 0x234 and Arm's thumb at 0x151.
+    # subbi, subbio), AArch64's btype at 0x234 and Arm's thumb at 0x151;
+    # qemu-system keeps the exit flag at env-20 and can_do_io at env-16.
     Version(
         "11.1",
         opening="tmp|loc",
         memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
-        env={"can_do_io": (-12, -4), "btype": 0x234, "thumb": 0x151, "f0": 0x80},
+        env={"can_do_io": (-12, -16), "btype": 0x234, "thumb": 0x151, "f0": 0x80},
         cc_ops=x86_cc_ops(eflags=0, first=4),
         conditions=CONDITIONS | {"tsteq", "tstne"},
         helpers=HELPERS | {"guarded_page_check", "raise_exception"},
         ops=OPS | {"negsetcond", "addco", "addci", "addcio", "subbo", "subbi", "subbio"},
         bits={"hppa": 64, "parisc": 64},
+        exit_at=(-16, -20),
     ),
 ]
 
