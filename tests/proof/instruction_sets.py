@@ -7,7 +7,8 @@ extension of 32-bit values, the entry conditions, the widths of QEMU's
 TCG globals and the models of the helpers that a function calls.
 
 Each is written from the ABI's or the instruction set's own definition,
-with QEMU 7.2's names for the registers (the TCG globals of its log).
+with QEMU's names for the registers (the TCG globals of its log), those
+of every version that qemu_versions.py knows.
 An entry condition is something that every call made by the ABI's rules
 has, which the proof assumes and does not prove: what it trusts, with
 QEMU's reading of each instruction.
@@ -33,15 +34,19 @@ QEMU's reading of each instruction.
                changed; every other one that the block writes must be left
                as it was
   widths       the TCG globals that are not "bits" wide
-  env          the fields of the CPU state (QEMU's CPUArchState, as its
-               offset in the ops, QEMU 7.2's on a 64-bit host) that a
-               block stores: {name: (offset, bits, what it must be after
-               the return, or None: free)}
+  env          the fields of the CPU state (QEMU's CPUArchState) that a
+               block stores: {name: (bits, what it must be after the
+               return, or None: free)}; their offsets, which differ from
+               one QEMU to the next, are in qemu_versions.py
   windows      SPARC's register windows: the names i0-i7, l0-l7 and o0-o7
                are of the window that save and restore move (machine_code.py)
   entry        the entry conditions: z3 conditions on the entry state
-  helpers      {helper: (widths of its inputs, function of them)}: the
-               models of the helpers that a block calls
+  traps        {helper: condition on the entry state}: the helpers that
+               check the state and trap (with no output) where the
+               condition fails, so that no path goes on there
+  helpers      {helper: (widths of its inputs, function of the QEMU
+               version's facts and them)}: the models of the helpers that
+               a block calls
 """
 import re
 
@@ -55,6 +60,7 @@ class Facts:
         self.widths = {}
         self.env = {}
         self.helpers = {}
+        self.traps = {}
         self.arg_extend = None
         self.result_extend = None
         self.sp_after = 0
@@ -70,15 +76,6 @@ class Facts:
 
     def returned(self, entry, final):
         return final(self.pc) == self.return_address(entry)
-
-    def env_field(self, offset, bits):
-        for name, (at, size, _) in self.env.items():
-            if at == offset and size == bits:
-                return name
-        raise Unknown(f"a store of {bits} bits to the CPU state at env+0x{offset:x}, which the facts do not name")
-
-    def env_final(self, name):
-        return self.env[name][2]
 
     def assumptions(self, entry):
         found = list(self.entry(entry))
@@ -121,34 +118,25 @@ def get(isa):
 #   OF: x and y have different signs and r's is not x's;
 #   AND, OR, XOR, TEST (logic): CF = OF = 0, AF undefined (QEMU: 0).
 # QEMU keeps r in cc_dst and, for ADD and SUB, y in cc_src (x is then
-# r - y or r + y).  Its numbering of cc_op: after DYNAMIC and EFLAGS,
-# four sizes (8, 16, 32, 64 bits) of MUL, ADD, ADC, SUB, SBB, LOGIC.
-# Checked against QEMU's own flags by the driver (flags lines).
-CC_KINDS = ("mul", "add", "adc", "sub", "sbb", "logic")
-CC_OPS = {1: ("eflags", 0)}
-for number, kind in enumerate(CC_KINDS):
-    for size in range(4):
-        CC_OPS[2 + 4 * number + size] = (kind, 8 << size)
-
-
-def cc_op(kind, bits):
-    """QEMU's cc_op for an operation of a width."""
-    return 2 + 4 * CC_KINDS.index(kind) + {8: 0, 16: 1, 32: 2, 64: 3}[bits]
-
+# r - y or r + y).  Its numbering of cc_op is each version's
+# (qemu_versions.py).  Checked against QEMU's own flags by the driver
+# (flags lines), and the numbering against the cc_op that QEMU gives the
+# driver's operations in its log.
 CF, PF, AF, ZF, SF, OF = 0x1, 0x4, 0x10, 0x40, 0x80, 0x800
 
 
 def x86_flags(bits):
-    def flags(dst, src1, src2, op):
+    def flags(qemu, dst, src1, src2, op):
         op = z3.simplify(op)
-        if not z3.is_bv_value(op) or op.as_long() not in CC_OPS or CC_OPS[op.as_long()][0] not in (
+        if not z3.is_bv_value(op) or op.as_long() not in qemu.cc_ops or qemu.cc_ops[op.as_long()][0] not in (
             "eflags",
             "add",
             "sub",
             "logic",
         ):
-            raise Unknown(f"cc_compute_all for an operation that the model does not know: cc_op = {op}")
-        kind, n = CC_OPS[op.as_long()]
+            raise Unknown(f"cc_compute_all for an operation that the model does not know in QEMU {qemu.name}: "
+                          f"cc_op = {op}")
+        kind, n = qemu.cc_ops[op.as_long()]
         if kind == "eflags":
             return src1
         r = z3.Extract(n - 1, 0, dst)
@@ -253,8 +241,10 @@ TABLE = [
             bits=64,
             # The s390x ELF ABI: a and b in r2 and r3, zero-extended to
             # 64 bits (unsigned); the result in r2, sign-extended; br %r14
-            # returns; r0 to r5 and the condition code (QEMU's cc_op and
-            # its operands) are volatile.
+            # returns; r0 to r5, f0 to f7 and the condition code (QEMU's
+            # cc_op and its operands) are volatile, and so is the
+            # breaking-event address (gbea), which a branch sets (from QEMU
+            # 10 on) and no ABI names.
             args=("r2", "r3"),
             arg_extend="zero",
             result="r2",
@@ -262,8 +252,9 @@ TABLE = [
             pc="psw_addr",
             sp="r15",
             return_address=lambda e: e.reg("r14"),
-            clobbered=r"r[0-5]|cc_(op|src|dst|vr)",
+            clobbered=r"r[0-5]|cc_(op|src|dst|vr)|gbea",
             widths={"cc_op": 32},
+            env={"f0": (64, None)},
         ),
     ),
     (
@@ -315,16 +306,21 @@ TABLE = [
             # x18, lr and the flags are volatile.  The caller's return
             # address is a user-space address, bits 63..55 clear, which
             # ret takes as it is.  BTYPE (PSTATE's branch type) is no ABI
-            # state.
+            # state.  The library's code is on no guarded page, which
+            # QEMU's check of a BTI landing pad (guarded_page_check, from
+            # QEMU 10 on) traps on: its loader guards only the segments of
+            # an ELF file whose notes ask for BTI, and the library is built
+            # without branch protection ("guarded", the page's guard).
             args=("x0", "x1"),
             result="x0",
             pc="pc",
             sp="sp",
             return_address=lambda e: e.reg("lr"),
             clobbered=r"x([0-9]|1[0-8])|lr|[NZCV]F",
-            widths={"NF": 32, "ZF": 32, "CF": 32, "VF": 32},
-            env={"btype": (0x22C, 32, None)},
-            entry=lambda e: [z3.LShR(e.reg("lr"), 55) == 0],
+            widths={"NF": 32, "ZF": 32, "CF": 32, "VF": 32, "guarded": 1},
+            env={"btype": (32, None)},
+            traps={"guarded_page_check": lambda e: e.reg("guarded") == 0},
+            entry=lambda e: [z3.LShR(e.reg("lr"), 55) == 0, e.reg("guarded") == 0],
         ),
     ),
     (
@@ -343,7 +339,7 @@ TABLE = [
             sp="r13",
             return_address=lambda e: e.reg("r14") & ~1,
             clobbered=r"r[0-3]|r12|r14|[NZCV]F",
-            env={"thumb": (0x14D, 8, lambda e, env: z3.Extract(7, 0, e.reg("r14") & 1))},
+            env={"thumb": (8, lambda e, env: z3.Extract(7, 0, e.reg("r14") & 1))},
         ),
     ),
     (
@@ -435,8 +431,9 @@ TABLE = [
             # window of its own, restore gives the caller's back: the
             # caller's ins and locals are untouched, and o0 to o5, o7, g1
             # to g4 (which GCC allocates, as the ABI allows applications)
-            # and the condition codes are volatile, as the function's own
-            # window is.  Entry conditions: the caller's call is at an
+            # and the condition codes (QEMU 7.2's cc_op and its operands,
+            # from QEMU 10 on cc_N, cc_V, icc_C, icc_Z, xcc_C and xcc_Z)
+            # are volatile, as the function's own window is.  Entry conditions: the caller's call is at an
             # aligned address, and a window is free, so that save does not
             # trap to spill one (the kernel's, not the function's, store).
             args=("o0", "o1"),
@@ -447,7 +444,7 @@ TABLE = [
             sp="o6",
             return_address=lambda e: e.reg("o7") + 8,
             returned=lambda e, final: z3.And(final("pc") == e.reg("o7") + 8, final("npc") == e.reg("o7") + 12),
-            clobbered=r"o[0-57]|g[1-4]|npc|cc_(op|src|src2|dst)|w[0-9]+\.[lo][0-7]",
+            clobbered=r"o[0-57]|g[1-4]|npc|cc_(op|src|src2|dst|N|V)|[ix]cc_[CZ]|w[0-9]+\.[lo][0-7]",
             widths={"cc_op": 32},
             windows=True,
             entry=lambda e: [e.reg("o7") & 3 == 0],

@@ -18,11 +18,15 @@ state that instruction_sets.py (beside this file) allows:
   - the function returns to its caller, with the stack pointer and every
     register the ABI preserves as they were;
   - it stores nothing to memory.
+QEMU's version is read from QEMU itself (--version), and the forms of
+its log from that version's facts in qemu_versions.py (beside this
+file), the newest's for a version that it does not know.
 An op, a helper or a form that the translator does not know, or a
 function that is not one block, fails it, as does a run that proves less
 than every property of the six, both logs.  A property that does not
 hold is shown with the pair (and the entry state) that breaks it.
 """
+import copy
 import os
 import re
 import subprocess
@@ -37,6 +41,7 @@ import z3
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import instruction_sets  # noqa: E402  (beside this file)
+import qemu_versions  # noqa: E402  (beside this file)
 
 FUNCTIONS = ("lt", "gt", "le", "ge", "eq", "ne")
 STAGES = (("op", "OP:"), ("op_opt", "OP after optimization and liveness analysis:"))
@@ -117,7 +122,7 @@ def run_driver(emulator, driver, log):
     return int(m.group(1), 16), output
 
 
-def check_flags(facts, output):
+def check_flags(facts, qemu, output):
     """The model of x86's cc_compute_all against the flags that QEMU gave
     the driver's additions, subtractions and ands: the number checked."""
     _, function = facts.helpers["cc_compute_all"]
@@ -128,10 +133,10 @@ def check_flags(facts, output):
         x, y, seen = (int(m.group(i), 16) for i in (3, 4, 5))
         mask = (1 << bits) - 1
         r = {"add": x + y, "sub": x - y, "logic": x & y}[kind] & mask
-        op = instruction_sets.cc_op(kind, bits)
+        op = qemu.cc_op(kind, bits)
         value = z3.BitVecVal
-        model = function(value(r, facts.bits), value(0 if kind == "logic" else y, facts.bits), value(0, facts.bits),
-                         value(op, 32))
+        model = function(qemu, value(r, facts.bits), value(0 if kind == "logic" else y, facts.bits),
+                         value(0, facts.bits), value(op, 32))
         got = z3.simplify(model).as_long() & status
         if got != seen & status:
             raise Unknown(f"the flags model gives 0x{got:x} for {kind} {bits} 0x{x:x} 0x{y:x}, QEMU 0x{seen & status:x}")
@@ -139,6 +144,37 @@ def check_flags(facts, output):
     if checked < 100:
         raise Unknown(f"the driver printed {checked} flags of QEMU's, not the table of them")
     return checked
+
+
+def check_cc_ops(facts, qemu, text):
+    """x86's numbering of cc_op in the version's facts against QEMU's own:
+    the cc_op that its log gives the flags of each of the driver's
+    additions, subtractions and ands, which the pushf after it syncs
+    before it reads them.  The number checked."""
+    instruction = r"^0x([0-9a-f]+):\s+(?:[0-9a-f]{2} )+\s*"
+    seen = {}
+    for chunk in text.split("\nIN:")[1:]:
+        pairs = re.finditer(instruction + r"(add|sub|and)([wlq])\s+%\w+, %\w+\n" + instruction + r"pushf[wlq]?\s*$",
+                            chunk, re.M)
+        for m in pairs:
+            kind, bits = {"and": "logic"}.get(m.group(2), m.group(2)), {"w": 16, "l": 32, "q": 64}[m.group(3)]
+            heading = "\n" + STAGES[1][1] + "\n"
+            if heading not in chunk:
+                raise Unknown(f"block 0x{m.group(1)}: no '{STAGES[1][1]}' section in the log")
+            after = re.search(rf"^ ---- 0*{m.group(4)} .*\n((?: (?!---- ).*\n)*)", chunk.split(heading, 1)[1], re.M)
+            number = re.search(r"^ mov_i32 cc_op,\$(0x[0-9a-f]+)", after.group(1) if after else "", re.M)
+            if not number:
+                raise Unknown(f"the log gives no cc_op to the flags of the driver's {kind} of {bits} bits "
+                              f"at 0x{m.group(1)}")
+            if int(number.group(1), 16) != qemu.cc_op(kind, bits):
+                raise Unknown(f"QEMU's log numbers the cc_op of {kind} of {bits} bits {number.group(1)}, "
+                              f"QEMU {qemu.name}'s facts (qemu_versions.py) 0x{qemu.cc_op(kind, bits):x}")
+            seen[(kind, bits)] = seen.get((kind, bits), 0) + 1
+    want = {(kind, bits) for kind in ("add", "sub", "logic") for bits in (16, 32, 64) if bits <= facts.bits}
+    if set(seen) != want:
+        raise Unknown(f"the log shows the cc_op of the driver's operations {sorted(seen)}, "
+                      f"not of each of {sorted(want)}")
+    return sum(seen.values())
 
 
 def blocks(text, wanted):
@@ -179,12 +215,14 @@ CONDITIONS = {
     "geu": z3.UGE,
     "leu": z3.ULE,
     "gtu": z3.UGT,
+    "tsteq": lambda a, b: a & b == 0,
+    "tstne": lambda a, b: a & b != 0,
     "always": lambda a, b: z3.BoolVal(True),
     "never": lambda a, b: z3.BoolVal(False),
 }
 
-# A memory access's operation, as QEMU 7.2 prints it: [al+|un+]<sign and
-# size>, the byte order for more than a byte.
+# A memory access's sign and size, as QEMU prints it after the byte order
+# (each version's form of the whole is in qemu_versions.py).
 MEMOPS = {"ub": (8, False), "sb": (8, True), "uw": (16, False), "sw": (16, True), "ul": (32, False),
           "sl": (32, True), "q": (64, False)}
 
@@ -197,17 +235,19 @@ def width_of(op):
 
 
 class Path:
-    """The values along one path through the block so far, and its condition."""
+    """The values along one path through the block so far, its condition
+    and its register window (SPARC: how many saves deep)."""
 
-    def __init__(self, cond, values, env):
-        self.cond, self.values, self.env = cond, values, env
+    def __init__(self, cond, values, env, depth=0):
+        self.cond, self.values, self.env, self.depth = cond, values, env, depth
 
 
 class Block:
     """One function's block, in one stage, run symbolically."""
 
-    def __init__(self, isa, facts, ops, memory, entry, name):
+    def __init__(self, isa, facts, qemu, ops, memory, entry, name):
         self.isa, self.facts, self.ops, self.memory, self.entry, self.name = isa, facts, ops, memory, entry, name
+        self.qemu = qemu
         self.env0 = z3.Array(f"env_{name}", z3.BitVecSort(64), z3.BitVecSort(8))
         self.path = Path(z3.BoolVal(True), {}, self.env0)
         self.pending = {}  # label: [Path]
@@ -216,7 +256,7 @@ class Block:
         self.undefined = 0
         self.helper_out = {}
         self.env_stored = set()
-        self.depth = 0
+        self.carry = None  # the carry that an op left for the next
 
     # Values ----------------------------------------------------------
 
@@ -234,11 +274,12 @@ class Block:
         """The register that a windowed register's name means in the
         current window (SPARC): at depth 0 the caller's, whose outs are
         the ins of depth 1, whose locals and outs are its own."""
-        if not self.facts.windows or not re.fullmatch(r"[ilo][0-7]", word) or self.depth == 0:
+        depth = self.path.depth
+        if not self.facts.windows or not re.fullmatch(r"[ilo][0-7]", word) or depth == 0:
             return word
         if word[0] == "i":
-            return f"o{word[1]}" if self.depth == 1 else f"w{self.depth - 1}.o{word[1]}"
-        return f"w{self.depth}.{word}"
+            return f"o{word[1]}" if depth == 1 else f"w{depth - 1}.o{word[1]}"
+        return f"w{depth}.{word}"
 
     def get(self, word, width):
         word = self.physical(word)
@@ -279,12 +320,12 @@ class Block:
     # Paths -----------------------------------------------------------
 
     def branch(self, cond, label):
-        taken = Path(z3.And(self.path.cond, cond), dict(self.path.values), self.path.env)
+        taken = Path(z3.And(self.path.cond, cond), dict(self.path.values), self.path.env, self.path.depth)
         self.pending.setdefault(label, []).append(taken)
-        self.path = Path(z3.And(self.path.cond, z3.Not(cond)), self.path.values, self.path.env)
+        self.path = Path(z3.And(self.path.cond, z3.Not(cond)), self.path.values, self.path.env, self.path.depth)
 
     def end(self, kind):
-        if self.depth != 0:
+        if kind == "return" and self.path.depth != 0:
             raise Unknown(f"'{self.current}' returns in another register window than the caller's")
         self.exits.append((kind, self.path))
         self.path = Path(z3.BoolVal(False), {}, self.env0)
@@ -296,6 +337,8 @@ class Block:
     def merge(self, one, two):
         if z3.is_false(z3.simplify(two.cond)):
             return one
+        if one.depth != two.depth:
+            raise Unknown(f"'{self.current}' joins paths in different register windows")
         values = {}
         for word in set(one.values) | set(two.values):
             probe = one.values.get(word, two.values.get(word))
@@ -304,7 +347,7 @@ class Block:
             b = two.values[word] if word in two.values else self.lookup(one, word, width)
             values[word] = z3.If(one.cond, a, b)
         env = one.env if one.env.eq(two.env) else z3.If(one.cond, one.env, two.env)
-        return Path(z3.Or(one.cond, two.cond), values, env)
+        return Path(z3.Or(one.cond, two.cond), values, env, one.depth)
 
     def lookup(self, path, word, width):
         if self.is_temp(word):
@@ -316,15 +359,16 @@ class Block:
     def run(self):
         ops = [re.split(r"\s{2,}", line.strip())[0] for line in self.ops]
         ops = [op for op in ops if not op.startswith("---- ")]
+        exits = "|".join(f"0x{at % (1 << 64):x}" for at in self.qemu.exit_at)
         # Every block opens with the check for an exit request: it leaves
         # before the first instruction, with nothing done, and the block
         # runs again.
         if (
             len(ops) < 2
-            or not re.fullmatch(r"ld_i32 (tmp[0-9]+),env,\$0xfffffffffffffff[08]", ops[0])
+            or not re.fullmatch(rf"ld_i32 ((?:{self.qemu.opening})[0-9]+),env,\$({exits})", ops[0])
             or not re.fullmatch(r"brcond_i32 " + ops[0].split()[1].split(",")[0] + r",\$0x0,lt,(\$L[0-9]+)", ops[1])
         ):
-            raise Unknown(f"the block does not open with the exit-request check: {ops[:2]}")
+            raise Unknown(f"the block does not open with QEMU {self.qemu.name}'s exit-request check: {ops[:2]}")
         retry = ops[1].split(",")[-1]
         ops = ops[2:]
         for index, op in enumerate(ops):
@@ -349,6 +393,9 @@ class Block:
     def step(self, op):
         name, _, rest = op.partition(" ")
         args = rest.split(",") if rest else []
+        if name.rsplit("_", 1)[0] not in CARRIES:
+            # A carry lasts to the op after the one that leaves it.
+            self.carry = None
         if name == "set_label":
             self.label(args[0])
             return
@@ -381,6 +428,8 @@ class Block:
             return
         w = width_of(name)
         base = name[: -len("_i32")]
+        if base not in self.qemu.ops:
+            raise Unknown(f"an op that QEMU {self.qemu.name}'s facts (qemu_versions.py) do not name: '{op}'")
         g = lambda i, width=w: self.get(args[i], width)  # noqa: E731
         if base == "mov" and w == 32 and self.width_now(args[1]) == 64:
             # extrl_i64_i32 on a host that has no such op (x86-64): a
@@ -405,11 +454,13 @@ class Block:
             value = self.get(args[1], 64)
             self.set(args[0], z3.Extract(31, 0, value) if base == "extrl_i64" else z3.Extract(63, 32, value))
         elif base == "setcond":
-            self.set(args[0], z3.If(CONDITIONS[args[3]](g(1), g(2)), z3.BitVecVal(1, w), z3.BitVecVal(0, w)))
+            self.set(args[0], z3.If(self.condition(args[3])(g(1), g(2)), z3.BitVecVal(1, w), z3.BitVecVal(0, w)))
+        elif base == "negsetcond":
+            self.set(args[0], z3.If(self.condition(args[3])(g(1), g(2)), z3.BitVecVal(-1, w), z3.BitVecVal(0, w)))
         elif base == "movcond":
-            self.set(args[0], z3.If(CONDITIONS[args[5]](g(1), g(2)), g(3), g(4)))
+            self.set(args[0], z3.If(self.condition(args[5])(g(1), g(2)), g(3), g(4)))
         elif base == "brcond":
-            self.branch(CONDITIONS[args[2]](g(0), g(1)), args[3])
+            self.branch(self.condition(args[2])(g(0), g(1)), args[3])
         elif base in ("clz", "ctz"):
             self.set(args[0], z3.If(g(1) == 0, g(2), count_zeros(g(1), w, base == "clz")))
         elif base == "deposit":
@@ -428,6 +479,19 @@ class Block:
             value = left + right if base == "add2" else left - right
             self.set(args[0], z3.Extract(w - 1, 0, value))
             self.set(args[1], z3.Extract(2 * w - 1, w, value))
+        elif base in CARRIES:
+            # The carry (for sub, the borrow) that one op leaves to the
+            # next, as TCG's own flag between them.
+            carry_in, carry_out, sign = CARRIES[base]
+            a, b = z3.ZeroExt(1, g(1)), z3.ZeroExt(1, g(2))
+            if carry_in:
+                if self.carry is None:
+                    raise Unknown(f"'{op}' takes a carry that no op before it left")
+                b = b + z3.ZeroExt(w, self.carry)
+            full = a + b if sign > 0 else a - b
+            self.set(args[0], z3.Extract(w - 1, 0, full))
+            self.carry = z3.simplify(z3.Extract(w, w, full)) if carry_out else None
+            return
         elif base in ("mulu2", "muls2"):
             ext = z3.ZeroExt if base == "mulu2" else z3.SignExt
             value = ext(w, g(2)) * ext(w, g(3))
@@ -439,9 +503,14 @@ class Block:
         elif base in STORES:
             self.env_store(args, w, STORES[base] or w)
         elif base == "qemu_ld":
-            self.set(args[0], self.guest_load(g(1, self.facts.bits), args[2], w))
+            self.set(args[0], self.guest_load(g(1, self.facts.bits), ",".join(args[2:]), w))
         else:
             raise Unknown(f"an op that the translator does not know: '{op}'")
+
+    def condition(self, name):
+        if name not in self.qemu.conditions:
+            raise Unknown(f"'{self.current}': a condition that QEMU {self.qemu.name}'s facts do not name")
+        return CONDITIONS[name]
 
     def shift(self, base, value, count, w):
         # A count of the width or more leaves the result undefined.
@@ -480,7 +549,7 @@ class Block:
         if args[1] != "env":
             raise Unknown(f"'{self.current}': a store to a host pointer other than env")
         offset = const(args[2])
-        field = self.facts.env_field(offset, bits)
+        field = env_field(self.facts, self.qemu, offset, bits)
         value = z3.Extract(bits - 1, 0, self.get(args[0], w))
         env = self.path.env
         for i in range(bits // 8):
@@ -489,9 +558,9 @@ class Block:
         self.env_stored.add(field)
 
     def guest_load(self, address, memop, w):
-        m = re.fullmatch(r"(?:al\+|un\+)?(le|be)?([us]?[bwlq])", memop)
+        m = self.qemu.memop.fullmatch(memop)
         if not m or (m.group(2) != "q" and len(m.group(2)) == 1) or m.group(2) not in MEMOPS:
-            raise Unknown(f"'{self.current}': a memory operation that the translator does not know")
+            raise Unknown(f"'{self.current}': a memory operation that QEMU {self.qemu.name}'s facts do not know")
         bits, signed = MEMOPS[m.group(2)]
         order = {"le": "little", "be": "big", None: "little"}[m.group(1)]
         if m.group(1) is None and m.group(2)[-1] != "b":
@@ -501,6 +570,9 @@ class Block:
 
     def call(self, args):
         helper = args[0]
+        if helper not in self.qemu.helpers:
+            raise Unknown(f"a helper that QEMU {self.qemu.name}'s facts (qemu_versions.py) do not name: "
+                          f"'{self.current}'")
         outputs = const(args[2])
         outs, ins = args[3 : 3 + outputs], args[3 + outputs :]
         if helper == "lookup_tb_ptr":
@@ -509,12 +581,11 @@ class Block:
                 self.path.values[outs[0]] = self.fresh(64, "tb")
                 return
         if self.facts.windows and helper in ("save", "restore") and not outs and ins == ["env"]:
-            # A new register window, or back to the one before; the
-            # entry conditions rule out the traps that spill or fill one.
-            if self.pending:
-                raise Unknown(f"'{self.current}' on one path of a branch")
-            self.depth += 1 if helper == "save" else -1
-            if self.depth < 0:
+            # A new register window, or back to the one before, on this
+            # path; the entry conditions rule out the traps that spill or
+            # fill one.
+            self.path.depth += 1 if helper == "save" else -1
+            if self.path.depth < 0:
                 raise Unknown(f"'{self.current}': a restore past the caller's window")
             return
         if self.facts.windows and helper == "check_align" and not outs and len(ins) == 3 and ins[0] == "env":
@@ -523,6 +594,18 @@ class Block:
             mask = z3.ZeroExt(self.facts.bits - 32, self.get(ins[2], 32))
             self.path.cond = z3.And(self.path.cond, address & mask == 0)
             return
+        if helper == "raise_exception" and not outs and ins[:1] == ["env"]:
+            # A guest exception: the path leaves the function without a
+            # return, which the proof finds if any pair and entry state
+            # take it.
+            self.end("trap")
+            return
+        trap = self.facts.traps.get(helper)
+        if trap is not None and not outs and ins == ["env"]:
+            # A check that traps where the instruction set's condition
+            # fails: no path goes on there.
+            self.path.cond = z3.And(self.path.cond, trap(self.entry))
+            return
         model = self.facts.helpers.get(helper)
         if model is None:
             raise Unknown(f"a helper that the translator does not know: '{self.current}'")
@@ -530,8 +613,12 @@ class Block:
         if len(ins) != len(widths) or len(outs) != 1:
             raise Unknown(f"'{self.current}': the helper's arguments are not the model's")
         values = [self.get(word, width) for word, width in zip(ins, widths)]
-        self.set(outs[0], function(*values))
+        self.set(outs[0], function(self.qemu, *values))
 
+
+# The ops that carry: {op: (takes the carry, leaves one, add or sub)}.
+CARRIES = {"addco": (False, True, 1), "addci": (True, False, 1), "addcio": (True, True, 1),
+           "subbo": (False, True, -1), "subbi": (True, False, -1), "subbio": (True, True, -1)}
 
 BINARY = {
     "add": lambda a, b: a + b,
@@ -551,6 +638,21 @@ EXTEND = {"ext8u": (8, False), "ext8s": (8, True), "ext16u": (16, False), "ext16
 LOADS = {"ld8u": (8, False), "ld8s": (8, True), "ld16u": (16, False), "ld16s": (16, True), "ld32u": (32, False),
          "ld32s": (32, True), "ld": None}
 STORES = {"st8": 8, "st16": 16, "st32": 32, "st": None}
+
+
+def env_field(facts, qemu, offset, bits):
+    """The name of the field of the CPU state that an access to env at an
+    offset touches: one that QEMU keeps for itself, or one of the
+    instruction set's."""
+    if offset >= 1 << 63:
+        offset -= 1 << 64
+    fields = dict(qemu_versions.QEMU_FIELDS, **{name: field[0] for name, field in facts.env.items()})
+    for name, size in fields.items():
+        at = qemu.env.get(name)
+        if offset in (at if isinstance(at, tuple) else (at,)) and size == bits:
+            return name
+    raise Unknown(f"a store of {bits} bits to the CPU state at env{offset:+#x}, "
+                  f"which QEMU {qemu.name}'s facts do not name")
 
 
 def const(word):
@@ -640,10 +742,10 @@ def prove(facts, function, block, entry, assumptions, replays):
         properties.append((f"preserves {word}", lambda p, w=word: final(p, w) == entry.reg(w),
                            lambda p, w=word: final(p, w)))
     for field in sorted(block.env_stored):
-        expect = facts.env_final(field)
-        if expect is None:
+        if field not in facts.env or facts.env[field][1] is None:
             continue
-        offset, bits = facts.env[field][:2]
+        bits, expect = facts.env[field]
+        offset = block.qemu.env[field]
 
         def env_holds(p, offset=offset, bits=bits, expect=expect):
             return load_bytes(p.env, z3.BitVecVal(offset, 64), bits // 8, "little") == expect(entry, block.env0)
@@ -699,23 +801,33 @@ def prove(facts, function, block, entry, assumptions, replays):
     return verdicts, volatile
 
 
-# The QEMU whose log the translator reads: its ops' forms, the offsets of
-# its CPU state and x86's numbering of cc_op are that version's.
-QEMU = "7.2"
-
-
-def check_qemu(emulator):
-    version = subprocess.run([emulator[0], "--version"], capture_output=True, text=True).stdout
-    m = re.search(r"version ([0-9]+\.[0-9]+)", version)
-    if not m or m.group(1) != QEMU:
-        raise Unknown(f"the translator reads QEMU {QEMU}'s log (Debian 12's qemu), and {emulator[0]} is "
-                      f"{m.group(0) if m else 'of no version it names'}: run it on Debian 12, or configure "
-                      "with -DQUV_PROOF_MACHINE_CODE=OFF to leave it out")
+def qemu_version(emulator):
+    """The facts of the QEMU that runs the driver, by the version that it
+    gives itself; for a version that qemu_versions.py does not know, the
+    newest's, with which the proof fails on the first op, helper or form
+    that they do not know."""
+    done = subprocess.run([emulator[0], "--version"], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+    m = re.search(r"version ([0-9]+)\.([0-9]+)", done.stdout)
+    if done.returncode != 0 or not m:
+        raise Unknown(f"{emulator[0]} --version names no version: {done.stdout}{done.stderr}")
+    version = f"{m.group(1)}.{m.group(2)}"
+    qemu, own = qemu_versions.get(version)
+    known = ", ".join(v.name for v in qemu_versions.VERSIONS)
+    if own:
+        print(f"{emulator[0]} is QEMU {version}, whose log the translator reads (it reads {known})")
+    else:
+        print(f"{emulator[0]} is QEMU {version}, which qemu_versions.py does not know (it knows {known}): "
+              f"read with {qemu.name}'s facts")
+    return qemu
 
 
 def prove_all(isa, objdump, library, driver, emulator):
+    qemu = qemu_version(emulator)
     facts = instruction_sets.get(isa)
-    check_qemu(emulator)
+    if isa in qemu.bits:
+        # The registers as this QEMU emulates them, wider than the ABI's.
+        facts = copy.copy(facts)
+        facts.bits = qemu.bits[isa]
     functions = linked_entry_points(objdump, library, driver)
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "qemu.log")
@@ -723,7 +835,9 @@ def prove_all(isa, objdump, library, driver, emulator):
         with open(log) as f:
             text = f.read()
     if "cc_compute_all" in facts.helpers:
-        print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, output)} operations")
+        print(f"the model of cc_compute_all gives QEMU's flags for {check_flags(facts, qemu, output)} operations")
+        print(f"QEMU {qemu.name} numbers cc_op as its facts do, for the driver's {check_cc_ops(facts, qemu, text)} "
+              "operations whose flags it reads")
     spans = [(bias + address, bias + address + size) for address, size, _ in functions.values()]
     found = blocks(text, lambda pc: any(start <= pc < end for start, end in spans))
     failed = proved = 0
@@ -740,7 +854,7 @@ def prove_all(isa, objdump, library, driver, emulator):
             began = time.monotonic()
             entry = Entry(facts, f"{function}_{stage}")
             try:
-                block = Block(isa, facts, mine[0][1][stage], entry.memory, entry, f"{function}_{stage}")
+                block = Block(isa, facts, qemu, mine[0][1][stage], entry.memory, entry, f"{function}_{stage}")
                 block.run()
                 assumptions = facts.assumptions(entry)
                 verdicts, volatile = prove(facts, function, block, entry, assumptions, replays)

@@ -11,7 +11,8 @@
 # of the library that this build made, as QEMU's user-mode emulator reads
 # it, against RFC 1982's definition for all 2^64 pairs and every entry
 # state (machine_code.py, with the facts of each instruction set in
-# instruction_sets.py): each of the six returns RFC 1982's answer, 0 or
+# instruction_sets.py and of each QEMU, 7.2, 10.0 and 11.1, in
+# qemu_versions.py): each of the six returns RFC 1982's answer, 0 or
 # 1, extended as the ABI asks, returns to its caller with the registers
 # that the ABI preserves as they were, and stores nothing.  It holds what
 # the compiler made of the source, on the instruction set as QEMU reads
