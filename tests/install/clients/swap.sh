@@ -8,23 +8,35 @@
 # with -pedantic-errors -Werror by cc, as its Makefile sets (C++, the
 # header's extern "C", by CXX):
 #   rx  prefixed macros by the sign bit in a private header inside
-#       extern "C", used in two files: the page's negation searches and
-#       its listing of the lines to read must list what the markers in
-#       its files say ("negation", "site"); the page's half-way test, with
-#       rx's names put in, and rx's own suites fail with the old macros on
+#       extern "C", used in two files: the page's probe, built by the
+#       page's line with rx's names put in the page's names file, names
+#       each macro's row; the page's searches, after its names block with
+#       rx's range macro added, must list what the markers in its files
+#       say ("negation", "site"), and the formulas written out its two
+#       sign-bit macros; the page's make rules show its compile line and
+#       variables; the page's half-way test, with rx's names and answers
+#       put in, and rx's own suites fail with the old macros on
 #       exactly the calls that the page and the markers ("changes") say;
 #       then the swap: the page's macros and include in the header, the
 #       negations rewritten (rx-quv.diff), the page's Makefile lines:
 #       every case passes, the programs run by their rpath, the header
 #       compiles as C++, and make stops where pkg-config finds no quv;
-#   sg  a public three-way function in a static library: its suites fail
+#   sg  a public three-way function in a static library: the probe,
+#       from its .c file, names the signed difference; the listing of
+#       stored results lists the lines marked "stored", and the formulas
+#       written out none, saying so; its suites fail
 #       with the old function on the "changes" cases alone, and UBSan
 #       reports its negation half-way in one argument order alone; then
 #       the swap (sg-quv.diff, by the page's three-way table) and the
 #       page's Makefile lines with $(LDLIBS) after libsg.a: every case
 #       passes, and both programs that link libsg.a run, linked with
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
-#       link.
+#       link;
+#   ac  a program built by autoconf with a Makefile.in of its own, by the
+#       page's configure.ac and Makefile.in lines: with --with-quv it
+#       answers as quv and runs by its rpath; without, it keeps its old
+#       formula (autoreconf needs autoconf, automake's aclocal and
+#       pkg.m4).
 set -eu
 source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
@@ -51,9 +63,10 @@ case $pkgconfig in
 esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
-for name in migrating-find-negations migrating-find-negations-own migrating-list-sites migrating-macros-quv \
-	migrating-include migrating-halfway-test migrating-halfway-main migrating-makefile migrating-makefile-rpath \
-	migrating-makefile-home migrating-compare-stored; do
+for name in migrating-names-file migrating-probe migrating-probe-build migrating-names migrating-find-negations \
+	migrating-list-sites migrating-find-formulas migrating-macros-quv migrating-include migrating-halfway-names \
+	migrating-halfway-test migrating-halfway-main migrating-make-rules migrating-makefile migrating-makefile-rpath \
+	migrating-makefile-home migrating-compare-stored migrating-configure-with-quv migrating-makefile-in; do
 	block $name
 done
 blocks=$work/blocks
@@ -74,12 +87,29 @@ client() {
 marked() {
 	(cd "$work/$1" && grep -nE "$2" ./*.c ./*.h | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' | LC_ALL=C sort)
 }
-# search FOLDER SCRIPT: FILE:LINE of each line that the page's search
-# SCRIPT lists in the client, sorted.
+# search FOLDER SCRIPT [NAME]: FILE:LINE of each line that the page's
+# search SCRIPT lists in the client, after the page's names block, which
+# reads the client's names.h, and NAME, a range macro, added to them;
+# sorted, without the lines it shows after them.
 search() {
-	(cd "$work/$1" && sh -e "$2") >"$work/found" || fail "$2 failed in $1"
+	{
+		cat "$blocks/migrating-names"
+		[ -z "${3:-}" ] || echo "names=\"\$names|$3\""
+		cat "$2"
+	} >"$work/search.sh"
+	(cd "$work/$1" && sh -e "$work/search.sh") >"$work/found" || fail "$2 failed in $1"
 	cat "$work/found" >&2
-	sed 's/^\([^:]*:[0-9]*\):.*/\1/' "$work/found" | LC_ALL=C sort
+	grep -E '^[[:alnum:]_./]+:[0-9]+:' "$work/found" | sed 's/^\([^:]*:[0-9]*\):.*/\1/' | LC_ALL=C sort
+}
+# probe FOLDER HEADER: the page's probe, built by the page's line in the
+# client against HEADER and the client's names.h; its output.
+probe() {
+	cp "$blocks/migrating-probe" "$work/$1/probe.c"
+	sed "s/seq\.h/$2/" "$blocks/migrating-probe-build" >"$work/probe-build.sh"
+	(cd "$work/$1" && PKG_CONFIG_PATH=$pkgconfig sh -e "$work/probe-build.sh") >"$work/$1.probe" ||
+		fail "the probe in $1"
+	cat "$work/$1.probe" >&2
+	cat "$work/$1.probe"
 }
 # same WHAT WANT GOT
 same() {
@@ -95,6 +125,11 @@ $2"
 own() {
 	sed -E -e 's/MY_SEQ_/RX_SEQ_/g' -e 's/(^|[^[:alnum:]_])(LT|GT|LEQ|GEQ|BETWEEN)\(/\1RX_SEQ_\2(/g' \
 		-e 's/"seq\.h"/"rx_seq.h"/' "$blocks/$1"
+}
+# rx_names FOLDER: rx's names.h, the page's names file with rx's
+# boolean names put in (rx has no three-way function).
+rx_names() {
+	own migrating-names-file | grep '^BOOL(' >"$work/$1/names.h"
 }
 # failures FOLDER: the failures that the client's runner printed (its
 # output in WORK/FOLDER.out), sorted: the case for its own suites, the
@@ -130,6 +165,7 @@ check_run() {
 # of the runner and on its own, with the page's main beside it.
 halfway() {
 	own migrating-halfway-test >"$work/$1/halfway.c"
+	own migrating-halfway-names >"$work/$1/halfway.h"
 	cp "$blocks/migrating-halfway-main" "$work/$1/halfway_main.c"
 	echo 'RX_SUITE(halfway_test)' >>"$work/$1/rx_suites.h"
 	sed 's/^TEST_OBJS = /TEST_OBJS = halfway.o /' "$work/$1/Makefile" >"$work/$1/Makefile.new"
@@ -145,17 +181,25 @@ makefile() {
 	} >>"$work/$1/Makefile"
 }
 
-# rx, as it is: the searches.
+# rx, as it is: the probe names each macro's formula by its row; the
+# searches, with rx's names and its range macro; make's rules.
 client rx rx-old
-negations=$(marked rx-old 'negation \*/$')
-same "the page's negation search" "$negations" "$(search rx-old "$blocks/migrating-find-negations")"
-own migrating-find-negations-own >"$work/find-own.sh"
-cat "$work/find-own.sh"
-same "the page's negation search, narrowed to rx's names" "$negations" "$(search rx-old "$work/find-own.sh")"
-own migrating-list-sites >"$work/list-sites.sh"
-cat "$work/list-sites.sh"
+rx_names rx-old
+probe rx-old rx_seq.h >"$work/rx-old.lines"
+same "the probe on rx's macros" "RX_SEQ_LT: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair; the old answer half-way: !quv_serial_ge(a, b)
+RX_SEQ_GT: later, 1 half-way: quv_serial_gt(a, b) on every other pair; the old answer half-way: !quv_serial_le(a, b)
+RX_SEQ_LEQ: earlier or equal, 0 half-way, quv's answer: quv_serial_le(a, b) on every pair
+RX_SEQ_GEQ: later or equal, 0 half-way, quv's answer: quv_serial_ge(a, b) on every pair" "$(cat "$work/rx-old.lines")"
+same "the page's negation search" "$(marked rx-old 'negation \*/$')" \
+	"$(search rx-old "$blocks/migrating-find-negations" RX_SEQ_BETWEEN)"
 same "the page's listing of the lines to read" "$(marked rx-old 'site( negation)? \*/$')" \
-	"$(search rx-old "$work/list-sites.sh")"
+	"$(search rx-old "$blocks/migrating-list-sites" RX_SEQ_BETWEEN)"
+same "the page's search for formulas written out" "$(marked rx-old '^#define RX_SEQ_(LT|GT)\(')" \
+	"$(search rx-old "$blocks/migrating-find-formulas")"
+(cd "$work/rx-old" && sh -e "$blocks/migrating-make-rules") >"$work/make-rules.out" || fail "the page's make rules"
+cat "$work/make-rules.out"
+grep -q '^cc .*-c -o rx_input\.o rx_input\.c' "$work/make-rules.out" && grep -q '^CFLAGS = ' "$work/make-rules.out" &&
+	grep -q '^COMPILE\.c = ' "$work/make-rules.out" || fail "the page's make rules: no compile line, CFLAGS or COMPILE.c"
 
 # rx with its old macros: the half-way test and rx's own suites.
 halfway rx-old
@@ -218,7 +262,7 @@ mkdir -p "$work/home/.local/lib/pkgconfig"
 cp "$pkgconfig/quv.pc" "$work/home/.local/lib/pkgconfig/"
 (cd "$work/rx-quv" && unset PKG_CONFIG_PATH && HOME=$work/home sh -e "$blocks/migrating-makefile-home") >&2
 check_run rx-quv ""
-grep -q '^half-way: every macro answers as it should$' "$work/rx-quv.out" || fail "rx swapped: the half-way test said nothing"
+grep -q '^half-way: every name answers as it should$' "$work/rx-quv.out" || fail "rx swapped: the half-way test said nothing"
 # The runner runs again by its rpath alone; the header compiles as C++.
 (unset LD_LIBRARY_PATH && "$work/rx-quv/rx_runner") >/dev/null || fail "rx_runner, by its rpath"
 "$cxx" -std=c++98 -pedantic-errors -Wall -Werror -fsyntax-only -I"$work/rx-quv" $(pkg-config --cflags quv) -x c++ "$header"
@@ -235,10 +279,15 @@ echo "ok: rx swapped"
 # UBSan on its negation.
 unset PKG_CONFIG_PATH
 client sg sg-old
-sed 's/compare/sg_seq_compare/g' "$blocks/migrating-compare-stored" >"$work/stored.sh"
-cat "$work/stored.sh"
+sed -n 's/^THREE(my_seq_compare)$/THREE(sg_seq_compare)/p' "$blocks/migrating-names-file" >"$work/sg-old/names.h"
+grep -q . "$work/sg-old/names.h" || fail "the page's names file has no THREE(my_seq_compare)"
+same "the probe on sg's function, from its .c file" \
+	"sg_seq_compare: a three-way function, negative half-way: the signed difference; each use by \"A three-way compare function\"" \
+	"$(probe sg-old sg_seq.c)"
 same "the page's listing of stored results and wrappers" "$(marked sg-old 'stored \*/$')" \
-	"$(search sg-old "$work/stored.sh")"
+	"$(search sg-old "$blocks/migrating-compare-stored")"
+same "the page's search for formulas written out, in sg" "" "$(search sg-old "$blocks/migrating-find-formulas")"
+grep -qx 'none found' "$work/found" || fail "the search for formulas, in sg, did not say it found none"
 check_run sg-old "$(changes sg-old)"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0, 0x80000000u) < 0 ? 0 : 1; }' >"$work/sg-old/ub_lower.c"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0x80000000u, 0) < 0 ? 0 : 1; }' >"$work/sg-old/ub_higher.c"
@@ -290,3 +339,55 @@ if cc -dumpspecs | grep -q -- --as-needed; then
 	echo "ok: with -lquv in LDFLAGS, before libsg.a, the link fails under --as-needed"
 fi
 echo "ok: sg swapped"
+
+# A client built by autoconf with a Makefile.in of its own, no automake:
+# the page's configure.ac lines and Makefile.in lines, autoreconf, and
+# configure with and without --with-quv: with it the program compares by
+# quv (0 half-way) and runs by its rpath alone; without it, by its old
+# formula (1 half-way), and links no quv.
+if command -v autoreconf >/dev/null 2>&1; then
+	mkdir "$work/ac"
+	{
+		echo 'AC_INIT([ac], [1])'
+		echo 'AC_PROG_CC'
+		cat "$blocks/migrating-configure-with-quv"
+		echo 'AC_CONFIG_FILES([Makefile])'
+		echo 'AC_OUTPUT'
+	} >"$work/ac/configure.ac"
+	{
+		echo 'CC = @CC@'
+		echo 'CFLAGS = @CFLAGS@'
+		cat "$blocks/migrating-makefile-in"
+		printf '%s\n' 'app: app.o' '	$(CC) $(LDFLAGS) -o $@ app.o $(LIBS)' 'app.o: app.c' \
+			'	$(CC) $(CPPFLAGS) $(CFLAGS) -c app.c'
+	} >"$work/ac/Makefile.in"
+	cat >"$work/ac/app.c" <<'EOF'
+#include <stdint.h>
+#include <stdio.h>
+#ifdef HAVE_QUV
+#include <quv/serial.h>
+#define LATER(a, b) quv_serial_gt(a, b)
+#else
+#define LATER(a, b) ((int32_t)((b) - (a)) < 0)
+#endif
+
+int main(void)
+{
+	printf("%d\n", LATER(0x80000000u, 0) ? 1 : 0);
+	return 0;
+}
+EOF
+	cat "$work/ac/configure.ac" "$work/ac/Makefile.in"
+	(cd "$work/ac" && autoreconf -i) >&2 || fail "autoreconf of the page's configure.ac"
+	(cd "$work/ac" && ./configure --with-quv PKG_CONFIG_PATH="$pkgconfig" && make) >&2 || fail "configure --with-quv"
+	[ "$(env -u LD_LIBRARY_PATH "$work/ac/app")" = 0 ] || fail "the autoconf client, --with-quv, does not answer as quv"
+	(cd "$work/ac" && make clean 2>/dev/null; rm -f app app.o && ./configure PKG_CONFIG_PATH="$pkgconfig" && make) >&2 ||
+		fail "configure without quv"
+	[ "$("$work/ac/app")" = 1 ] || fail "the autoconf client, without quv, does not keep its old formula"
+	grep -q 'QUV_LIBS = *$' "$work/ac/Makefile" || ! grep -q -- '-lquv' "$work/ac/Makefile" ||
+		fail "without --with-quv, the Makefile links quv"
+	echo "ok: autoconf with a Makefile.in of its own, with and without --with-quv"
+else
+	echo "no autoreconf: the autoconf client is not tried" >&2
+	exit 1
+fi
