@@ -196,19 +196,26 @@ foreach(macros quv through-lt lt-alone signed)
 endforeach()
 message(STATUS "the half-way test passes with quv's macros, and fails where the page says with the others")
 
-# grep_finds(RESULT DIR NAMES BLOCK): the page's search BLOCK, after its
-# names block, in DIR (a client of seq.h and client.c, made a git
-# repository here, with the probe's names.h of the names NAMES, and
-# BETWEEN added to them as the page says of a range macro): the FILE:LINE
+# grep_finds(RESULT DIR NAMES SAME BLOCK): the page's search BLOCK, after
+# its names block, in DIR (a client of seq.h and client.c, made a git
+# repository here, with a ./probe that prints the probe's lines for the
+# names NAMES, whose answers change, and SAME, which answer as quv does,
+# and BETWEEN added to them as the page says of a range macro): the FILE:LINE
 # of each line that it lists, in RESULT, and its output in RESULT_out.
 # The search's own status decides: one that fails fails the test; one
 # that lists nothing must say so.
-function(grep_finds result dir names block)
+function(grep_finds result dir names same block)
   set(lines "")
   foreach(name ${names})
-    string(APPEND lines "BOOL(${name})\n")
+    string(APPEND lines "${name}: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair; "
+                        "the old answer half-way: !quv_serial_ge(a, b)\n")
   endforeach()
-  file(WRITE ${dir}/names.h "${lines}")
+  foreach(name ${same})
+    string(APPEND lines "${name}: later or equal, 0 half-way, quv's answer: quv_serial_ge(a, b) on every pair\n")
+  endforeach()
+  file(WRITE ${dir}/probe.out "${lines}")
+  file(WRITE ${dir}/probe "#!/bin/sh\ncat probe.out\n")
+  file(CHMOD ${dir}/probe PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   file(WRITE ${dir}/grep.sh "${names_block}\nnames=\"\$names|BETWEEN\"\n${block}")
   if(NOT EXISTS ${dir}/.git)
     quv_run(git -C ${dir} init -q)
@@ -259,10 +266,10 @@ file(
   "int not_after(uint32_t a, uint32_t b) { return !(GT(a, b)); }\n"
   "int zero(uint32_t a, uint32_t b) { return LT(a, b) == 0; }\n"
   "int false(uint32_t a, uint32_t b) { return GT (a, b) == pdFALSE; }\n"
-  "int not_true(uint32_t a, uint32_t b) { return LEQ(a, b) != TRUE; }\n"
+  "int not_true(uint32_t a, uint32_t b) { return LT(a, b) != TRUE; }\n"
   "int one(uint32_t a, uint32_t b) { return LT(a, b) == 1 || GT(a, b) != 0 || LT(a, b) != FALSE; }\n"
   "int offset(uint32_t a, uint32_t b) { return LT(a, b) == 0x10; }\n")
-grep_finds(found ${client} "LT;GT;LEQ;GEQ" "${find_negations}")
+grep_finds(found ${client} "LT;GT" "LEQ;GEQ" "${find_negations}")
 set(want client.c:3 client.c:4 client.c:5 client.c:6 client.c:7 client.c:8 seq.h:3 seq.h:4)
 if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's negation search found '${found}', not '${want}'")
@@ -271,15 +278,17 @@ endif()
 set(plain ${WORK_DIR}/plain)
 file(WRITE ${plain}/seq.h "${macros_quv}")
 file(WRITE ${plain}/client.c "#include \"seq.h\"\nint later(uint32_t a, uint32_t b) { return GT(a, b); }\n")
-grep_finds(found ${plain} "LT;GT;LEQ;GEQ" "${find_negations}")
+grep_finds(found ${plain} "LT;GT" "LEQ;GEQ" "${find_negations}")
 if(found OR NOT found_out STREQUAL "none found\n")
   message(FATAL_ERROR "the page's negation search, where there is none, printed '${found_out}'")
 endif()
 message(STATUS "the page's negation search lists the negations alone, and says so where there is none")
 
 # The listing of sites, in a project of the signed difference's macros
-# and the range macro: every line that uses a name, and the definitions
-# in seq.h, with the line after each, where a call's operator may sit.
+# and the range macro: every line that uses a name whose answer changes
+# (LT, LEQ, and BETWEEN through LEQ), and their definitions in seq.h,
+# with the line after each, where a call's operator may sit; GT and GEQ,
+# which answer as quv does, alone on a line, are not listed.
 set(signed_client ${WORK_DIR}/signed-client)
 file(WRITE ${signed_client}/seq.h "${signed}\n${range}")
 file(
@@ -290,26 +299,27 @@ file(
   "int inside(uint32_t x, uint32_t lo, uint32_t hi) { return BETWEEN(x, lo, hi); }\n"
   "int order(uint32_t a, uint32_t b) { if (GT(a, b)) return 1; else return LT (b, a); }\n"
   "int width(void) { return (int)sizeof(uint32_t); }\n"
-  "int split(uint32_t a, uint32_t b) { return GEQ(a, b)\n"
+  "int split(uint32_t a, uint32_t b) { return LEQ(a, b)\n"
   "\t== 0; }\n"
-  "int ltr(uint32_t LTx) { return (int)LTx; }\n")
-grep_finds(found ${signed_client} "LT;GT;LEQ;GEQ" "${list_sites}")
+  "int ltr(uint32_t LTx) { return (int)LTx; }\n"
+  "int later(uint32_t a, uint32_t b) { return GT(a, b) || GEQ(a, b); }\n")
+grep_finds(found ${signed_client} "LT;LEQ" "GT;GEQ" "${list_sites}")
 set(want client.c:2 client.c:3 client.c:4 client.c:5 client.c:7)
 file(READ ${signed_client}/seq.h text)
 string(REPLACE "\n" ";" text "${text}")
 set(n 0)
 foreach(line IN LISTS text)
   math(EXPR n "${n} + 1")
-  if(line MATCHES "^#define (LT|GT|LEQ|GEQ|BETWEEN)\\(")
+  if(line MATCHES "^#define (LT|LEQ|BETWEEN)\\(")
     list(APPEND want seq.h:${n})
   endif()
 endforeach()
 list(LENGTH want count)
-if(NOT count EQUAL 10 OR NOT found STREQUAL want)
+if(NOT count EQUAL 8 OR NOT found STREQUAL want)
   message(FATAL_ERROR "the page's listing of sites found '${found}', not '${want}'")
 endif()
 if(NOT found_out MATCHES "\nclient\\.c-8-\t== 0; }\n")
-  message(FATAL_ERROR "the page's listing of sites does not show the line after GEQ's call")
+  message(FATAL_ERROR "the page's listing of sites does not show the line after LEQ's call")
 endif()
 message(STATUS "the page's listing of sites lists each use and definition of the names, with the line after")
 
@@ -327,9 +337,10 @@ file(
   "void sort(unsigned *v, int n) { sort_by(v, n, seq_cmp); }\n"
   "static int (*cmp)(unsigned, unsigned) = &seq_cmp;\n"
   "int later(unsigned a, unsigned b) { return seq_cmp(a, b) > 0 && !seq_lt(a, b); }\n"
-  "int seq_lt_count, seq_cmpx;\n")
-grep_finds(found ${mocks} "seq_lt;seq_cmp" "${find_mocks}")
-set(want client.c:2 client.c:3 client.c:4 client.c:5 client.c:6)
+  "int seq_lt_count, seq_cmpx;\n"
+  "wrap: LDFLAGS += -Wl,--wrap=seq_lt\n")
+grep_finds(found ${mocks} "seq_lt;seq_cmp" "" "${find_mocks}")
+set(want client.c:2 client.c:3 client.c:4 client.c:5 client.c:6 client.c:9)
 if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's mocks search found '${found}', not '${want}'")
 endif()
@@ -354,7 +365,7 @@ file(
   "int n3(int32_t len) { return len > 0; }\n"
   "int n4(uint32_t a, uint32_t b) { return a - b < 100; }\n"
   "int n5(uint32_t a) { return a < 0x80000000u; }\n")
-grep_finds(found ${formulas} "" "${find_formulas}")
+grep_finds(found ${formulas} "" "" "${find_formulas}")
 set(want client.c:2 client.c:3 client.c:4 client.c:5 client.c:6 client.c:7)
 foreach(n RANGE 3 6)
   list(APPEND want seq.h:${n})

@@ -44,5 +44,5 @@ int rx_window_ack(const struct rx_conn *c, uint32_t ack)
 /* 1 when everything sent is acknowledged. */
 int rx_all_acked(const struct rx_conn *c)
 {
-	return RX_SEQ_GEQ(c->snd_una, c->snd_nxt); /* site */
+	return RX_SEQ_GEQ(c->snd_una, c->snd_nxt);
 }
