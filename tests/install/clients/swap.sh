@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
 # swap.sh SOURCE WORK PKG_CONFIG_DIR CXX: docs/migrating.md's lines on
-# two clients of the shapes of real stacks, rx/ and sg/ beside this file
+# clients of the shapes of real stacks, rx/, sg/, bf/ and zs/ beside
+# this file
 # (their *.mk is their Makefile), against the quv whose quv.pc lies in
 # PKG_CONFIG_DIR; each in a folder of WORK, built by its Makefile, C90
 # with -pedantic-errors -Werror by cc, as its Makefile sets (C++, the
@@ -32,6 +33,23 @@
 #       passes, and both programs that link libsg.a run, linked with
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
 #       link;
+#   bf  boolean functions, two public in its header and two file-static,
+#       with cmocka's tests, one program wrapping a comparison by the
+#       linker's --wrap: the probe, from a file that includes the .c files,
+#       names each function's row; the searches list what its markers say
+#       ("negation", "site", "mock", "formula"), its Makefile's --wrap=
+#       and the timer's formula written out in place among them; its
+#       suites fail with the old code on the cases marked "changes"; the
+#       swap (bf-quv.diff) with the page's Makefile lines passes both
+#       programs, run by their rpath; the page's half-way test, with the
+#       kept public functions' answer 1, passes, and fails with one of
+#       them rebuilt over quv;
+#   zs  a zone secondary built by autoconf and a Makefile.in of its own,
+#       comparing by a static three-way function of RFC 1982's two
+#       ranges: the probe names the two ranges, the listing of sites lists
+#       the lines marked "site", the search for formulas its body; the
+#       swap (zs-quv.diff) passes its suite with --with-quv, and
+#       --with-quv=no fails the cases marked "changes";
 #   ac  a program built by autoconf with a Makefile.in of its own, by the
 #       page's configure.ac and Makefile.in lines: with --with-quv it
 #       answers as quv and runs by its rpath; without, it keeps its old
@@ -64,7 +82,7 @@ esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
 for name in migrating-names-file migrating-probe migrating-probe-build migrating-names migrating-find-negations \
-	migrating-list-sites migrating-find-formulas migrating-macros-quv migrating-include migrating-halfway-names \
+	migrating-list-sites migrating-find-mocks migrating-find-formulas migrating-macros-quv migrating-include migrating-halfway-names \
 	migrating-halfway-test migrating-halfway-main migrating-make-rules migrating-makefile migrating-makefile-rpath \
 	migrating-makefile-home migrating-compare-stored migrating-configure-with-quv migrating-makefile-in; do
 	block $name
@@ -339,6 +357,138 @@ if cc -dumpspecs | grep -q -- --as-needed; then
 	echo "ok: with -lquv in LDFLAGS, before libsg.a, the link fails under --as-needed"
 fi
 echo "ok: sg swapped"
+
+# bf, as it is: boolean functions, two public and two file-static, with
+# cmocka's tests, one program of them wrapping a comparison at link
+# time. The probe, from a file that includes the two .c files that
+# define them, names each function's row; the searches, with the names
+# whose answer changes, list what the markers say ("negation", "site",
+# "mock", "formula"), the Makefile's --wrap= among them.
+client bf bf-old
+printf 'BOOL(%s)\n' bf_seq_less_than bf_seq_greater_than bf_seq_less_than_or_equal bf_seq_greater_than_or_equal \
+	>"$work/bf-old/names.h"
+printf '#include "%s"\n' bf_seq.c bf_rx.c >"$work/bf-old/bf_all.h"
+same "the probe on bf's functions" "bf_seq_less_than: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair; the old answer half-way: !quv_serial_ge(a, b)
+bf_seq_greater_than: later, 1 half-way: quv_serial_gt(a, b) on every other pair; the old answer half-way: !quv_serial_le(a, b)
+bf_seq_less_than_or_equal: earlier or equal, 0 half-way, quv's answer: quv_serial_le(a, b) on every pair
+bf_seq_greater_than_or_equal: later or equal, 0 half-way, quv's answer: quv_serial_ge(a, b) on every pair" \
+	"$(probe bf-old bf_all.h)"
+# bf_marked PATTERN: as marked, in the Makefile too (its markers are #
+# comments).
+bf_marked() {
+	(cd "$work/bf-old" && grep -nE "$1" ./*.c ./*.h ./Makefile | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' |
+		LC_ALL=C sort)
+}
+same "the page's negation search, in bf" "$(bf_marked 'negation \*/$')" \
+	"$(search bf-old "$blocks/migrating-find-negations")"
+same "the page's listing of the lines to read, in bf" "$(bf_marked '(/\*|#) site( negation| mock)?( \*/)?$')" \
+	"$(search bf-old "$blocks/migrating-list-sites")"
+same "the page's mocks search, in bf" "$(bf_marked '(/\*|#) (site )?mock( \*/)?$')" \
+	"$(search bf-old "$blocks/migrating-find-mocks")"
+same "the page's search for formulas written out, in bf" "$(bf_marked 'formula \*/$')" \
+	"$(search bf-old "$blocks/migrating-find-formulas")"
+# cmocka_failures FOLDER: the cases that cmocka's runs printed as
+# failed (each once: cmocka lists them again at the end), sorted;
+# bf_changes: those marked "changes".
+cmocka_failures() {
+	sed -n 's/^\[  FAILED  \] \(test_[a-z_]*\)$/\1/p' "$work/$1.out" | LC_ALL=C sort -u
+}
+bf_changes=$(sed -n 's/.*cmocka_unit_test(\(test_[a-z_]*\)), \/\* changes \*\/$/\1/p' "$clients/bf/bf_tests.c" |
+	LC_ALL=C sort)
+[ -n "$bf_changes" ] || fail "bf's suite marks no case \"changes\""
+status=0
+(cd "$work/bf-old" && make check) >"$work/bf-old.out" 2>&1 || status=$?
+cat "$work/bf-old.out" >&2
+same "bf-old: failures" "$bf_changes" "$(cmocka_failures bf-old)"
+[ $status -ne 0 ] || fail "bf-old: make check passed with failures"
+
+# bf swapped by role (bf-quv.diff), with the page's Makefile lines: every
+# case of both programs passes, and they run by their rpath. The page's
+# half-way test, with the kept public functions' old answers (1), passes;
+# with a public function rebuilt over quv, the fault the page warns of,
+# it fails on that function alone.
+client bf bf-quv
+git -C "$work/bf-quv" apply "$clients/bf/bf-quv.diff"
+makefile bf-quv
+PKG_CONFIG_PATH=$pkgconfig
+export PKG_CONFIG_PATH
+status=0
+(cd "$work/bf-quv" && make check) >"$work/bf-quv.out" 2>&1 || status=$?
+cat "$work/bf-quv.out" >&2
+same "bf-quv: failures" "" "$(cmocka_failures bf-quv)"
+[ $status -eq 0 ] || fail "bf-quv: make check failed ($status)"
+(unset LD_LIBRARY_PATH && cd "$work/bf-quv" && ./bf_tests && ./bf_mock_tests) >/dev/null 2>&1 ||
+	fail "bf's programs, by their rpath"
+sed 's/"seq\.h"/"bf.h"/' "$blocks/migrating-halfway-test" >"$work/bf-quv/halfway.c"
+printf 'WANT(%s, 1)\n' bf_seq_less_than bf_seq_greater_than >"$work/bf-quv/halfway.h"
+cp "$blocks/migrating-halfway-main" "$work/bf-quv/halfway_main.c"
+# bf_halfway FOLDER: the half-way test built with bf's public functions
+# in FOLDER and run; its output in WORK/FOLDER.halfway.
+bf_halfway() {
+	status=0
+	(cd "$work/$1" && cc -std=c90 -pedantic-errors -Wall -Wextra -Werror -Wno-error=deprecated-declarations \
+		$(pkg-config --cflags quv) halfway.c halfway_main.c bf_seq.c $(pkg-config --libs quv) \
+		-Wl,-rpath,"$(pkg-config --variable=libdir quv)" -o halfway && ./halfway) >"$work/$1.halfway" 2>&1 ||
+		status=$?
+	cat "$work/$1.halfway" >&2
+}
+bf_halfway bf-quv
+[ $status -eq 0 ] || fail "the half-way test on bf swapped"
+cp -R "$work/bf-quv" "$work/bf-fault"
+sed 's/return (((b - (a + 1U)) & 0x80000000U) == 0U) ? BF_TRUE : BF_FALSE;/return quv_serial_lt(a, b) ? BF_TRUE : BF_FALSE;/' \
+	"$work/bf-quv/bf_seq.c" >"$work/bf-fault/bf_seq.c"
+grep -q 'quv_serial_lt(a, b) ? BF_TRUE' "$work/bf-fault/bf_seq.c" || fail "bf's planted fault"
+grep -q 'include <quv/serial.h>' "$work/bf-fault/bf_seq.c" "$work/bf-fault/bf.h" ||
+	sed -i '1i #include <quv/serial.h>' "$work/bf-fault/bf_seq.c"
+bf_halfway bf-fault
+[ $status -ne 0 ] || fail "the half-way test passed with bf_seq_less_than rebuilt over quv"
+same "the half-way test with the fault planted" "bf_seq_less_than bf_seq_less_than bf_seq_less_than bf_seq_less_than" \
+	"$(sed -n 's/^\(bf_seq_[a-z_]*\)(a, b) with a = .*/\1/p' "$work/bf-fault.halfway" | tr '\n' ' ' | sed 's/ $//')"
+echo "ok: bf swapped"
+unset PKG_CONFIG_PATH
+
+# zs, as it is: a static three-way function of RFC 1982's two ranges in
+# a zone secondary built by autoconf and a Makefile.in of its own. The
+# probe, from its .c file, names the two ranges; the listing of sites
+# lists the lines marked "site", and the formulas written out its body's
+# ranges; the swap (zs-quv.diff: --with-quv, the refusal of what is
+# earlier by !quv_serial_ge) passes its suite, and --with-quv=no, the
+# old function, fails the cases marked "changes".
+client_ac() {
+	rm -rf "${work:?}/$2"
+	cp -R "$clients/$1" "$work/$2"
+	rm -f "$work/$2/$1-quv.diff"
+	git -C "$work/$2" init -q
+	git -C "$work/$2" add .
+}
+client_ac zs zs-old
+echo 'THREE(zs_compare)' >"$work/zs-old/names.h"
+same "the probe on zs's function, from its .c file" \
+	"zs_compare: a three-way function, positive half-way: RFC 1982's two ranges; each use by \"RFC 1982's two ranges\"" \
+	"$(probe zs-old zs_refresh.c)"
+same "the page's listing of the lines to read, in zs" "$(marked zs-old 'site \*/$')" \
+	"$(search zs-old "$blocks/migrating-list-sites")"
+same "the page's search for formulas written out, in zs" \
+	"$(cd "$work/zs-old" && grep -n 'b - a < 0x80000000U' zs_refresh.c | sed 's/^\([0-9]*\):.*/zs_refresh.c:\1/')" \
+	"$(search zs-old "$blocks/migrating-find-formulas")"
+client_ac zs zs-quv
+git -C "$work/zs-quv" apply "$clients/zs/zs-quv.diff"
+(cd "$work/zs-quv" && autoreconf -i) >&2 || fail "autoreconf in zs"
+zs_check() {
+	status=0
+	(cd "$work/zs-quv" && make distclean >/dev/null 2>&1; ./configure "$@" PKG_CONFIG_PATH="$pkgconfig" \
+		LDFLAGS="-Wl,-rpath,$(PKG_CONFIG_PATH=$pkgconfig pkg-config --variable=libdir quv)" && make check) \
+		>"$work/zs.out" 2>&1 || status=$?
+	cat "$work/zs.out" >&2
+}
+zs_check --with-quv
+[ $status -eq 0 ] || fail "zs swapped, --with-quv: make check failed ($status)"
+grep -q 'quv_serial_ge' "$work/zs-quv/zs_refresh.c" || fail "zs swapped: no quv_serial_ge"
+zs_check --with-quv=no
+same "zs, --with-quv=no: failures" "$(sed -n 's/.*check("\([^"]*\)".*\/\* changes \*\/$/\1/p' "$clients/zs/zs_tests.c" |
+	LC_ALL=C sort)" "$(sed -n 's/^FAIL: //p' "$work/zs.out" | LC_ALL=C sort)"
+[ $status -ne 0 ] || fail "zs, --with-quv=no: make check passed with failures"
+echo "ok: zs swapped"
 
 # A client built by autoconf with a Makefile.in of its own, no automake:
 # the page's configure.ac lines and Makefile.in lines, autoreconf, and
