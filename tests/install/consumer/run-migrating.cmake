@@ -265,7 +265,7 @@ file(
   "int outside(uint32_t x, uint32_t lo, uint32_t hi) { return ! BETWEEN(x, lo, hi); }\n"
   "int not_after(uint32_t a, uint32_t b) { return !(GT(a, b)); }\n"
   "int zero(uint32_t a, uint32_t b) { return LT(a, b) == 0; }\n"
-  "int false(uint32_t a, uint32_t b) { return GT (a, b) == pdFALSE; }\n"
+  "int false(uint32_t a, uint32_t b) { return GT (a, b) == OS_FALSE; }\n"
   "int not_true(uint32_t a, uint32_t b) { return LT(a, b) != TRUE; }\n"
   "int one(uint32_t a, uint32_t b) { return LT(a, b) == 1 || GT(a, b) != 0 || LT(a, b) != FALSE; }\n"
   "int offset(uint32_t a, uint32_t b) { return LT(a, b) == 0x10; }\n")
