@@ -282,7 +282,21 @@ grep_finds(found ${plain} "LT;GT" "LEQ;GEQ" "${find_negations}")
 if(found OR NOT found_out STREQUAL "none found\n")
   message(FATAL_ERROR "the page's negation search, where there is none, printed '${found_out}'")
 endif()
+# A grep that fails, here on a name that makes a bad pattern, fails the
+# search, and does not read as none found.
+file(WRITE ${plain}/probe.out "bad(: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair\n")
+execute_process(
+  COMMAND sh -e grep.sh
+  WORKING_DIRECTORY ${plain}
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+message("${out}${err}")
+if(rc EQUAL 0 OR out MATCHES "none found")
+  message(FATAL_ERROR "the page's negation search, whose grep failed, exited ${rc} and printed '${out}'")
+endif()
 message(STATUS "the page's negation search lists the negations alone, and says so where there is none")
+message(STATUS "the page's negation search fails where its grep fails")
 
 # The listing of sites, in a project of the signed difference's macros
 # and the range macro: every line that uses a name whose answer changes
