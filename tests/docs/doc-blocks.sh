@@ -185,6 +185,93 @@ static const uint32_t pairs[][2] = {'$pairs'};
 		echo "ok: $name"
 	}
 
+	# The probe, as C90, on the page's formulas, its boolean functions,
+	# the macros through LT, three-way functions and names that match
+	# none: each line says what the name's oracle (RFC 1982's relations,
+	# and the name's answer half-way) says, and a boolean name's calls are
+	# those of the page's row for it.
+	block docs/migrating.md migrating-probe "$work/probe.c"
+	block docs/migrating.md migrating-signed-difference "$work/probe-signed.block"
+	block docs/migrating.md migrating-boolean-functions "$work/probe-boolean.block"
+	block docs/migrating.md migrating-macros-through-lt "$work/probe-through-lt.block"
+	block docs/migrating.md migrating-two-ranges "$work/probe-two-ranges.block"
+	{
+		echo '#include <stdint.h>'
+		awk 'NF { sub(/[ \t]*\/\*.*/, ""); n++; printf "#define SD%d(a, b) (%s)\n", n, $0 }' "$work/probe-signed.block"
+		echo '#define SB_LT(a, b) ((((a) - (b)) & 0x80000000u) != 0)'
+		echo '#define SB_GT(a, b) ((((b) - (a)) & 0x80000000u) != 0)'
+		echo '#define SB_LEQ(a, b) (!SB_GT(a, b))'
+		echo '#define SB_GEQ(a, b) (!SB_LT(a, b))'
+		cat "$work/probe-boolean.block" "$work/probe-through-lt.block"
+		echo 'static int two_ranges(uint32_t a, uint32_t b)'
+		echo '{'
+		cat "$work/probe-two-ranges.block"
+		echo '}'
+		echo 'static long signed_compare(uint32_t a, uint32_t b) { return (long)(int32_t)(a - b); }'
+		echo 'static int by_order(uint32_t a, uint32_t b) { return a - b == 0x80000000u ? (a < b ? -1 : 1) : two_ranges(a, b); }'
+		echo 'static int plain_less(uint32_t a, uint32_t b) { return a < b; }'
+		echo 'static int equal(uint32_t a, uint32_t b) { return a == b; }'
+		echo 'static int unequal(uint32_t a, uint32_t b) { return a != b; }'
+	} >"$work/probe-seq.h"
+	# KIND NAME and how its line must start after "NAME: ".
+	cat >"$work/probe-want" <<'EOF'
+BOOL SD1 earlier, 1 half-way
+BOOL SD2 later, 0 half-way
+BOOL SD3 earlier or equal, 1 half-way
+BOOL SD4 later or equal, 0 half-way
+BOOL SB_LT earlier, 1 half-way
+BOOL SB_GT later, 1 half-way
+BOOL SB_LEQ earlier or equal, 0 half-way
+BOOL SB_GEQ later or equal, 0 half-way
+BOOL seq_less_than earlier, 1 half-way
+BOOL seq_greater_than later, 1 half-way
+BOOL LT earlier, 1 half-way
+BOOL GT later, 1 half-way
+BOOL LEQ earlier or equal, 0 half-way
+BOOL GEQ later or equal, 0 half-way
+BOOL equal equal, 0 half-way
+BOOL unequal not equal, 1 half-way
+THREE two_ranges a three-way function, positive half-way: RFC 1982's two ranges
+THREE signed_compare a three-way function, negative half-way: the signed difference
+THREE by_order a three-way function, half-way by the order of its arguments: matches none
+BOOL plain_less matches none of the page's formulas; off half-way it differs from quv_serial_lt(a, b) at (0xffffffff, 0x00000000)
+EOF
+	awk '{ print $1 "(" $2 ")" }' "$work/probe-want" >"$work/probe-names.h"
+	"$cc" -std=c90 -pedantic-errors -Wall -Wextra -Werror -DHEADER='"probe-seq.h"' -DNAMES='"probe-names.h"' \
+		-I"$work" -I"$include" "$work/probe.c" "$library" -o "$work/probe"
+	"$work/probe" >"$work/probe.out"
+	cat "$work/probe.out"
+	[ "$(wc -l <"$work/probe.out")" -eq "$(wc -l <"$work/probe-names.h")" ] || fail "the probe: not one line per name"
+	while read -r kind name want; do
+		[ "$(awk -v start="$name: $want" 'index($0, start) == 1' "$work/probe.out" | wc -l)" -eq 1 ] ||
+			fail "the probe's line for $kind($name) does not start '$name: $want'"
+	done <"$work/probe-want"
+	# Each boolean line's calls are its row's in the page's table.
+	awk -F ' [|] ' '
+		FNR == NR {
+			if ($0 ~ /^## /) probe_table = $0 == "## What the probe says"
+			if (probe_table && $0 ~ /^[|] [a-z]/ && $0 !~ /^[|] the probe says/) {
+				key = substr($1, 3); quv = $2; old = $3
+				sub(/ [|]$/, "", old); gsub(/`/, "", quv); gsub(/`/, "", old)
+				row[key] = old == "the same" ? "quv\047s answer: " quv " on every pair" \
+					: quv " on every other pair; the old answer half-way: " old
+				rows++
+			}
+			next
+		}
+		/ half-way/ && !/three-way/ && !/matches none/ {
+			line = $0
+			sub(/^[^:]*: /, "", line)
+			key = line; sub(/ half-way.*/, " half-way", key)
+			calls = line; sub(/^[^:]*half-way[:,] /, "", calls)
+			if (!(key in row)) { print "the probe says \"" key "\", which the page has no row for: " $0; bad = 1 }
+			else if (calls != row[key]) { print "the probe: " $0 "\n  the page: " row[key]; bad = 1 }
+			checked++
+		}
+		END { if (rows != 10 || checked != 16) { print "the probe: " checked " lines checked, " rows " rows"; bad = 1 } exit bad }' \
+		"$source/docs/migrating.md" "$work/probe.out" || fail "the probe's lines and the page's table of what it says"
+	echo "ok: probe"
+
 	# The signed difference, each line a function, which the page's
 	# table replaces by lt, gt, le and ge: the same answers off half-way.
 	program signed-difference c docs/migrating.md migrating-signed-difference \
@@ -323,6 +410,32 @@ int main(void)
 }
 EOF
 
+	# The refusal of what is earlier, with its own equal branch: refused
+	# where the formula's "< 0" held off half-way (the same for every
+	# formula there), the equal pair to its branch, the later taken, and
+	# a half-way value refused, in both orders.
+	program refuse-earlier c docs/migrating.md migrating-refuse-earlier '{ print "\t" $0 }' <<'EOF'
+enum { REFUSED, UNCHANGED, TAKEN };
+
+static int taken(uint32_t got, uint32_t ours)
+{
+BLOCK
+	return TAKEN;
+}
+
+int main(void)
+{
+	for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; i++) {
+		uint32_t got = pairs[i][0], ours = pairs[i][1], d = got - ours;
+		int want = d == 0 ? UNCHANGED : d >= 0x80000000u ? REFUSED : TAKEN;
+		CHECK(taken(got, ours) == want);
+	}
+	CHECK(taken(0x80000000u, 0) == REFUSED && taken(0, 0x80000000u) == REFUSED && taken(7, 7) == UNCHANGED);
+	CHECK(taken(0, 0xFFFFFFFFu) == TAKEN && taken(0xFFFFFFFFu, 0) == REFUSED);
+	return 0;
+}
+EOF
+
 	# The result as an offset: the old offset where it was in range,
 	# none half-way.
 	program compare-arithmetic c docs/migrating.md migrating-compare-arithmetic '{ print "\t" $0 }' <<'EOF'
@@ -404,8 +517,24 @@ EOF
 	awk '
 		/^## / { section = substr($0, 4); table = 0; next }
 		/^\| (formula|use) \| quv.s answer half-way \| the old answer half-way \|$/ { table = 1; next }
+		/^\| the probe says \| quv.s answer half-way \| the old answer half-way \|$/ { table = 2; next }
+		/^\| a guard on a name the probe says is \| keeps the old decision \| takes quv.s \|$/ { table = 3; next }
 		table && /^\|---/ { next }
-		table && /^\| `/ {
+		# A row of what the probe says, or of a guard: its relation by
+		# RFC 1982 (ORACLE_, over d = a - b) and its answer half-way.
+		table > 1 && /^\| [a-z]/ {
+			row = substr($0, 3, length($0) - 4)
+			n = split(row, cell, / \| /)
+			if (n != 3 || cell[1] !~ /^[a-z ]+, [01] half-way$/) { print "a row of three cells: " $0 > "/dev/stderr"; exit 1 }
+			for (i = 2; i <= 3; i++) { gsub(/`/, "", cell[i]); sub(/^if \(/, "", cell[i]); if (table == 3) sub(/\)$/, "", cell[i]) }
+			if (table == 3) { t = cell[2]; cell[2] = cell[3]; cell[3] = t }
+			if (cell[3] == "the same") cell[3] = cell[2]
+			relation = cell[1]; sub(/, .*/, "", relation); gsub(/ /, "_", relation)
+			h = cell[1]; sub(/^[^,]*, /, "", h); sub(/ .*/, "", h)
+			printf "\t\tROW(HALF_AS(ORACLE_%s, %s), %s, %s); /* %s */\n", relation, h, cell[2], cell[3], section
+			next
+		}
+		table == 1 && /^\| `/ {
 			row = substr($0, 3, length($0) - 4)
 			n = split(row, cell, / \| /)
 			if (n != 3) { print "a row of three cells: " $0 > "/dev/stderr"; exit 1 }
@@ -414,6 +543,7 @@ EOF
 			if (section ~ /^RFC 1982.s two ranges/) f = "two_ranges"
 			else if (section ~ /^A three-way compare function/) f = "signed_compare"
 			else if (section ~ /^The (signed difference|sign bit)$/) f = ""
+			else if (table > 1) f = ""
 			else { print "a table in an unknown section: " section > "/dev/stderr"; exit 1 }
 			if (f != "") for (i = 1; i <= 3; i++) gsub(/compare\(/, f "(", cell[i])
 			printf "\t\tROW(%s, %s, %s); /* %s */\n", cell[1], cell[2], cell[3], section
@@ -421,7 +551,8 @@ EOF
 		}
 		{ table = 0 }' "$source/docs/migrating.md" >"$work/rows"
 	cat "$work/rows"
-	for section in 'The signed difference:4' "RFC 1982's two ranges:6" 'The sign bit:4' 'A three-way compare function:6'; do
+	for section in 'What the probe says:10' 'The signed difference:4' "RFC 1982's two ranges:6" 'The sign bit:4' \
+		'A three-way compare function:6' 'Roles:4'; do
 		[ "$(grep -c "/\\* ${section%:*}" "$work/rows")" -eq "${section##*:}" ] ||
 			fail "the page's table under '${section%:*}' has not ${section##*:} rows"
 	done
@@ -436,6 +567,14 @@ static int32_t signed_compare(uint32_t a, uint32_t b)
 	return (int32_t)(a - b);
 }
 
+/* RFC 1982's relations, over d = a - b, and a half-way answer. */
+#define ORACLE_earlier (d >= 0x80000001u)
+#define ORACLE_later (d >= 1u && d <= 0x7FFFFFFFu)
+#define ORACLE_earlier_or_equal (d == 0 || d >= 0x80000001u)
+#define ORACLE_later_or_equal (d <= 0x7FFFFFFFu)
+#define ORACLE_equal (d == 0)
+#define ORACLE_not_equal (d != 0)
+#define HALF_AS(oracle, h) (d == 0x80000000u ? (h) : (oracle))
 #define LT(a, b) ((((a) - (b)) & 0x80000000u) != 0)
 #define GT(a, b) ((((b) - (a)) & 0x80000000u) != 0)
 #define LEQ(a, b) (!GT(a, b))
@@ -452,7 +591,7 @@ static int32_t signed_compare(uint32_t a, uint32_t b)
 int main(void)
 {
 	for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; i++) {
-		uint32_t a = pairs[i][0], b = pairs[i][1];
+		uint32_t a = pairs[i][0], b = pairs[i][1], d = a - b;
 $(cat "$work/rows")
 	}
 	return 0;

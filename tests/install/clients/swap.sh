@@ -2,29 +2,59 @@
 # SPDX-FileCopyrightText: 2026 The quv developers
 # SPDX-License-Identifier: MIT
 # swap.sh SOURCE WORK PKG_CONFIG_DIR CXX: docs/migrating.md's lines on
-# two clients of the shapes of real stacks, rx/ and sg/ beside this file
+# clients of the shapes of real stacks, rx/, sg/, bf/ and zs/ beside
+# this file
 # (their *.mk is their Makefile), against the quv whose quv.pc lies in
 # PKG_CONFIG_DIR; each in a folder of WORK, built by its Makefile, C90
 # with -pedantic-errors -Werror by cc, as its Makefile sets (C++, the
 # header's extern "C", by CXX):
 #   rx  prefixed macros by the sign bit in a private header inside
-#       extern "C", used in two files: the page's negation searches and
-#       its listing of the lines to read must list what the markers in
-#       its files say ("negation", "site"); the page's half-way test, with
-#       rx's names put in, and rx's own suites fail with the old macros on
+#       extern "C", used in two files: the page's probe, built by the
+#       page's line with rx's names put in the page's names file, names
+#       each macro's row; the page's searches, after its names block with
+#       rx's range macro added, must list what the markers in its files
+#       say ("negation", "site"), and the formulas written out its two
+#       sign-bit macros; the page's make rules show its compile line and
+#       variables; the page's half-way test, with rx's names and answers
+#       put in, and rx's own suites fail with the old macros on
 #       exactly the calls that the page and the markers ("changes") say;
 #       then the swap: the page's macros and include in the header, the
 #       negations rewritten (rx-quv.diff), the page's Makefile lines:
 #       every case passes, the programs run by their rpath, the header
 #       compiles as C++, and make stops where pkg-config finds no quv;
-#   sg  a public three-way function in a static library: its suites fail
+#   sg  a public three-way function in a static library: the probe,
+#       from its .c file, names the signed difference; the listing of
+#       stored results lists the lines marked "stored", and the formulas
+#       written out none, saying so; its suites fail
 #       with the old function on the "changes" cases alone, and UBSan
 #       reports its negation half-way in one argument order alone; then
 #       the swap (sg-quv.diff, by the page's three-way table) and the
 #       page's Makefile lines with $(LDLIBS) after libsg.a: every case
 #       passes, and both programs that link libsg.a run, linked with
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
-#       link.
+#       link;
+#   bf  boolean functions, two public in its header and two file-static,
+#       with cmocka's tests, one program wrapping a comparison by the
+#       linker's --wrap: the probe, from a file that includes the .c files,
+#       names each function's row; the searches list what its markers say
+#       ("negation", "site", "mock", "formula"), its Makefile's --wrap=
+#       and the timer's formula written out in place among them; its
+#       suites fail with the old code on the cases marked "changes"; the
+#       swap (bf-quv.diff) with the page's Makefile lines passes both
+#       programs, run by their rpath; the page's half-way test, with the
+#       kept public functions' answer 1, passes, and fails with one of
+#       them rebuilt over quv;
+#   zs  a zone secondary built by autoconf and a Makefile.in of its own,
+#       comparing by a static three-way function of RFC 1982's two
+#       ranges: the probe names the two ranges, the listing of sites lists
+#       the lines marked "site", the search for formulas its body; the
+#       swap (zs-quv.diff) passes its suite with --with-quv, and
+#       --with-quv=no fails the cases marked "changes";
+#   ac  a program built by autoconf with a Makefile.in of its own, by the
+#       page's configure.ac and Makefile.in lines: with --with-quv it
+#       answers as quv and runs by its rpath; without, it keeps its old
+#       formula (autoreconf needs autoconf, automake's aclocal and
+#       pkg.m4).
 set -eu
 source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
@@ -51,9 +81,10 @@ case $pkgconfig in
 esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
-for name in migrating-find-negations migrating-find-negations-own migrating-list-sites migrating-macros-quv \
-	migrating-include migrating-halfway-test migrating-halfway-main migrating-makefile migrating-makefile-rpath \
-	migrating-makefile-home migrating-compare-stored; do
+for name in migrating-names-file migrating-probe migrating-probe-build migrating-names migrating-find-negations \
+	migrating-list-sites migrating-find-mocks migrating-find-formulas migrating-macros-quv migrating-include migrating-halfway-names \
+	migrating-halfway-test migrating-halfway-main migrating-make-rules migrating-makefile migrating-makefile-rpath \
+	migrating-makefile-home migrating-compare-stored migrating-configure-with-quv migrating-makefile-in; do
 	block $name
 done
 blocks=$work/blocks
@@ -74,12 +105,29 @@ client() {
 marked() {
 	(cd "$work/$1" && grep -nE "$2" ./*.c ./*.h | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' | LC_ALL=C sort)
 }
-# search FOLDER SCRIPT: FILE:LINE of each line that the page's search
-# SCRIPT lists in the client, sorted.
+# search FOLDER SCRIPT [NAME]: FILE:LINE of each line that the page's
+# search SCRIPT lists in the client, after the page's names block, which
+# reads the client's names.h, and NAME, a range macro, added to them;
+# sorted, without the lines it shows after them.
 search() {
-	(cd "$work/$1" && sh -e "$2") >"$work/found" || fail "$2 failed in $1"
+	{
+		cat "$blocks/migrating-names"
+		[ -z "${3:-}" ] || echo "names=\"\$names|$3\""
+		cat "$2"
+	} >"$work/search.sh"
+	(cd "$work/$1" && sh -e "$work/search.sh") >"$work/found" || fail "$2 failed in $1"
 	cat "$work/found" >&2
-	sed 's/^\([^:]*:[0-9]*\):.*/\1/' "$work/found" | LC_ALL=C sort
+	grep -E '^[[:alnum:]_./]+:[0-9]+:' "$work/found" | sed 's/^\([^:]*:[0-9]*\):.*/\1/' | LC_ALL=C sort
+}
+# probe FOLDER HEADER: the page's probe, built by the page's line in the
+# client against HEADER and the client's names.h; its output.
+probe() {
+	cp "$blocks/migrating-probe" "$work/$1/probe.c"
+	sed "s/seq\.h/$2/" "$blocks/migrating-probe-build" >"$work/probe-build.sh"
+	(cd "$work/$1" && PKG_CONFIG_PATH=$pkgconfig sh -e "$work/probe-build.sh") >"$work/$1.probe" ||
+		fail "the probe in $1"
+	cat "$work/$1.probe" >&2
+	cat "$work/$1.probe"
 }
 # same WHAT WANT GOT
 same() {
@@ -95,6 +143,11 @@ $2"
 own() {
 	sed -E -e 's/MY_SEQ_/RX_SEQ_/g' -e 's/(^|[^[:alnum:]_])(LT|GT|LEQ|GEQ|BETWEEN)\(/\1RX_SEQ_\2(/g' \
 		-e 's/"seq\.h"/"rx_seq.h"/' "$blocks/$1"
+}
+# rx_names FOLDER: rx's names.h, the page's names file with rx's
+# boolean names put in (rx has no three-way function).
+rx_names() {
+	own migrating-names-file | grep '^BOOL(' >"$work/$1/names.h"
 }
 # failures FOLDER: the failures that the client's runner printed (its
 # output in WORK/FOLDER.out), sorted: the case for its own suites, the
@@ -130,6 +183,7 @@ check_run() {
 # of the runner and on its own, with the page's main beside it.
 halfway() {
 	own migrating-halfway-test >"$work/$1/halfway.c"
+	own migrating-halfway-names >"$work/$1/halfway.h"
 	cp "$blocks/migrating-halfway-main" "$work/$1/halfway_main.c"
 	echo 'RX_SUITE(halfway_test)' >>"$work/$1/rx_suites.h"
 	sed 's/^TEST_OBJS = /TEST_OBJS = halfway.o /' "$work/$1/Makefile" >"$work/$1/Makefile.new"
@@ -145,17 +199,25 @@ makefile() {
 	} >>"$work/$1/Makefile"
 }
 
-# rx, as it is: the searches.
+# rx, as it is: the probe names each macro's formula by its row; the
+# searches, with rx's names and its range macro; make's rules.
 client rx rx-old
-negations=$(marked rx-old 'negation \*/$')
-same "the page's negation search" "$negations" "$(search rx-old "$blocks/migrating-find-negations")"
-own migrating-find-negations-own >"$work/find-own.sh"
-cat "$work/find-own.sh"
-same "the page's negation search, narrowed to rx's names" "$negations" "$(search rx-old "$work/find-own.sh")"
-own migrating-list-sites >"$work/list-sites.sh"
-cat "$work/list-sites.sh"
+rx_names rx-old
+probe rx-old rx_seq.h >"$work/rx-old.lines"
+same "the probe on rx's macros" "RX_SEQ_LT: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair; the old answer half-way: !quv_serial_ge(a, b)
+RX_SEQ_GT: later, 1 half-way: quv_serial_gt(a, b) on every other pair; the old answer half-way: !quv_serial_le(a, b)
+RX_SEQ_LEQ: earlier or equal, 0 half-way, quv's answer: quv_serial_le(a, b) on every pair
+RX_SEQ_GEQ: later or equal, 0 half-way, quv's answer: quv_serial_ge(a, b) on every pair" "$(cat "$work/rx-old.lines")"
+same "the page's negation search" "$(marked rx-old 'negation \*/$')" \
+	"$(search rx-old "$blocks/migrating-find-negations" RX_SEQ_BETWEEN)"
 same "the page's listing of the lines to read" "$(marked rx-old 'site( negation)? \*/$')" \
-	"$(search rx-old "$work/list-sites.sh")"
+	"$(search rx-old "$blocks/migrating-list-sites" RX_SEQ_BETWEEN)"
+same "the page's search for formulas written out" "$(marked rx-old '^#define RX_SEQ_(LT|GT)\(')" \
+	"$(search rx-old "$blocks/migrating-find-formulas")"
+(cd "$work/rx-old" && sh -e "$blocks/migrating-make-rules") >"$work/make-rules.out" || fail "the page's make rules"
+cat "$work/make-rules.out"
+grep -q '^cc .*-c -o rx_input\.o rx_input\.c' "$work/make-rules.out" && grep -q '^CFLAGS = ' "$work/make-rules.out" &&
+	grep -q '^COMPILE\.c = ' "$work/make-rules.out" || fail "the page's make rules: no compile line, CFLAGS or COMPILE.c"
 
 # rx with its old macros: the half-way test and rx's own suites.
 halfway rx-old
@@ -218,7 +280,7 @@ mkdir -p "$work/home/.local/lib/pkgconfig"
 cp "$pkgconfig/quv.pc" "$work/home/.local/lib/pkgconfig/"
 (cd "$work/rx-quv" && unset PKG_CONFIG_PATH && HOME=$work/home sh -e "$blocks/migrating-makefile-home") >&2
 check_run rx-quv ""
-grep -q '^half-way: every macro answers as it should$' "$work/rx-quv.out" || fail "rx swapped: the half-way test said nothing"
+grep -q '^half-way: every name answers as it should$' "$work/rx-quv.out" || fail "rx swapped: the half-way test said nothing"
 # The runner runs again by its rpath alone; the header compiles as C++.
 (unset LD_LIBRARY_PATH && "$work/rx-quv/rx_runner") >/dev/null || fail "rx_runner, by its rpath"
 "$cxx" -std=c++98 -pedantic-errors -Wall -Werror -fsyntax-only -I"$work/rx-quv" $(pkg-config --cflags quv) -x c++ "$header"
@@ -235,10 +297,15 @@ echo "ok: rx swapped"
 # UBSan on its negation.
 unset PKG_CONFIG_PATH
 client sg sg-old
-sed 's/compare/sg_seq_compare/g' "$blocks/migrating-compare-stored" >"$work/stored.sh"
-cat "$work/stored.sh"
+sed -n 's/^THREE(my_seq_compare)$/THREE(sg_seq_compare)/p' "$blocks/migrating-names-file" >"$work/sg-old/names.h"
+grep -q . "$work/sg-old/names.h" || fail "the page's names file has no THREE(my_seq_compare)"
+same "the probe on sg's function, from its .c file" \
+	"sg_seq_compare: a three-way function, negative half-way: the signed difference; each use by \"A three-way compare function\"" \
+	"$(probe sg-old sg_seq.c)"
 same "the page's listing of stored results and wrappers" "$(marked sg-old 'stored \*/$')" \
-	"$(search sg-old "$work/stored.sh")"
+	"$(search sg-old "$blocks/migrating-compare-stored")"
+same "the page's search for formulas written out, in sg" "" "$(search sg-old "$blocks/migrating-find-formulas")"
+grep -qx 'none found' "$work/found" || fail "the search for formulas, in sg, did not say it found none"
 check_run sg-old "$(changes sg-old)"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0, 0x80000000u) < 0 ? 0 : 1; }' >"$work/sg-old/ub_lower.c"
 printf '%s\n' '#include "sg.h"' 'int main(void) { return sg_seq_compare(0x80000000u, 0) < 0 ? 0 : 1; }' >"$work/sg-old/ub_higher.c"
@@ -290,3 +357,187 @@ if cc -dumpspecs | grep -q -- --as-needed; then
 	echo "ok: with -lquv in LDFLAGS, before libsg.a, the link fails under --as-needed"
 fi
 echo "ok: sg swapped"
+
+# bf, as it is: boolean functions, two public and two file-static, with
+# cmocka's tests, one program of them wrapping a comparison at link
+# time. The probe, from a file that includes the two .c files that
+# define them, names each function's row; the searches, with the names
+# whose answer changes, list what the markers say ("negation", "site",
+# "mock", "formula"), the Makefile's --wrap= among them.
+client bf bf-old
+printf 'BOOL(%s)\n' bf_seq_less_than bf_seq_greater_than bf_seq_less_than_or_equal bf_seq_greater_than_or_equal \
+	>"$work/bf-old/names.h"
+printf '#include "%s"\n' bf_seq.c bf_rx.c >"$work/bf-old/bf_all.h"
+same "the probe on bf's functions" "bf_seq_less_than: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair; the old answer half-way: !quv_serial_ge(a, b)
+bf_seq_greater_than: later, 1 half-way: quv_serial_gt(a, b) on every other pair; the old answer half-way: !quv_serial_le(a, b)
+bf_seq_less_than_or_equal: earlier or equal, 0 half-way, quv's answer: quv_serial_le(a, b) on every pair
+bf_seq_greater_than_or_equal: later or equal, 0 half-way, quv's answer: quv_serial_ge(a, b) on every pair" \
+	"$(probe bf-old bf_all.h)"
+# bf_marked PATTERN: as marked, in the Makefile too (its markers are #
+# comments).
+bf_marked() {
+	(cd "$work/bf-old" && grep -nE "$1" ./*.c ./*.h ./Makefile | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' |
+		LC_ALL=C sort)
+}
+same "the page's negation search, in bf" "$(bf_marked 'negation \*/$')" \
+	"$(search bf-old "$blocks/migrating-find-negations")"
+same "the page's listing of the lines to read, in bf" "$(bf_marked '(/\*|#) site( negation| mock)?( \*/)?$')" \
+	"$(search bf-old "$blocks/migrating-list-sites")"
+same "the page's mocks search, in bf" "$(bf_marked '(/\*|#) (site )?mock( \*/)?$')" \
+	"$(search bf-old "$blocks/migrating-find-mocks")"
+same "the page's search for formulas written out, in bf" "$(bf_marked 'formula \*/$')" \
+	"$(search bf-old "$blocks/migrating-find-formulas")"
+# cmocka_failures FOLDER: the cases that cmocka's runs printed as
+# failed (each once: cmocka lists them again at the end), sorted;
+# bf_changes: those marked "changes".
+cmocka_failures() {
+	sed -n 's/^\[  FAILED  \] \(test_[a-z_]*\)$/\1/p' "$work/$1.out" | LC_ALL=C sort -u
+}
+bf_changes=$(sed -n 's/.*cmocka_unit_test(\(test_[a-z_]*\)), \/\* changes \*\/$/\1/p' "$clients/bf/bf_tests.c" |
+	LC_ALL=C sort)
+[ -n "$bf_changes" ] || fail "bf's suite marks no case \"changes\""
+status=0
+(cd "$work/bf-old" && make check) >"$work/bf-old.out" 2>&1 || status=$?
+cat "$work/bf-old.out" >&2
+same "bf-old: failures" "$bf_changes" "$(cmocka_failures bf-old)"
+[ $status -ne 0 ] || fail "bf-old: make check passed with failures"
+
+# bf swapped by role (bf-quv.diff), with the page's Makefile lines: every
+# case of both programs passes, and they run by their rpath. The page's
+# half-way test, with the kept public functions' old answers (1), passes;
+# with a public function rebuilt over quv, the fault the page warns of,
+# it fails on that function alone.
+client bf bf-quv
+git -C "$work/bf-quv" apply "$clients/bf/bf-quv.diff"
+makefile bf-quv
+PKG_CONFIG_PATH=$pkgconfig
+export PKG_CONFIG_PATH
+status=0
+(cd "$work/bf-quv" && make check) >"$work/bf-quv.out" 2>&1 || status=$?
+cat "$work/bf-quv.out" >&2
+same "bf-quv: failures" "" "$(cmocka_failures bf-quv)"
+[ $status -eq 0 ] || fail "bf-quv: make check failed ($status)"
+(unset LD_LIBRARY_PATH && cd "$work/bf-quv" && ./bf_tests && ./bf_mock_tests) >/dev/null 2>&1 ||
+	fail "bf's programs, by their rpath"
+sed 's/"seq\.h"/"bf.h"/' "$blocks/migrating-halfway-test" >"$work/bf-quv/halfway.c"
+printf 'WANT(%s, 1)\n' bf_seq_less_than bf_seq_greater_than >"$work/bf-quv/halfway.h"
+cp "$blocks/migrating-halfway-main" "$work/bf-quv/halfway_main.c"
+# bf_halfway FOLDER: the half-way test built with bf's public functions
+# in FOLDER and run; its output in WORK/FOLDER.halfway.
+bf_halfway() {
+	status=0
+	(cd "$work/$1" && cc -std=c90 -pedantic-errors -Wall -Wextra -Werror -Wno-error=deprecated-declarations \
+		$(pkg-config --cflags quv) halfway.c halfway_main.c bf_seq.c $(pkg-config --libs quv) \
+		-Wl,-rpath,"$(pkg-config --variable=libdir quv)" -o halfway && ./halfway) >"$work/$1.halfway" 2>&1 ||
+		status=$?
+	cat "$work/$1.halfway" >&2
+}
+bf_halfway bf-quv
+[ $status -eq 0 ] || fail "the half-way test on bf swapped"
+cp -R "$work/bf-quv" "$work/bf-fault"
+sed 's/return (((b - (a + 1U)) & 0x80000000U) == 0U) ? BF_TRUE : BF_FALSE;/return quv_serial_lt(a, b) ? BF_TRUE : BF_FALSE;/' \
+	"$work/bf-quv/bf_seq.c" >"$work/bf-fault/bf_seq.c"
+grep -q 'quv_serial_lt(a, b) ? BF_TRUE' "$work/bf-fault/bf_seq.c" || fail "bf's planted fault"
+grep -q 'include <quv/serial.h>' "$work/bf-fault/bf_seq.c" "$work/bf-fault/bf.h" ||
+	sed -i '1i #include <quv/serial.h>' "$work/bf-fault/bf_seq.c"
+bf_halfway bf-fault
+[ $status -ne 0 ] || fail "the half-way test passed with bf_seq_less_than rebuilt over quv"
+same "the half-way test with the fault planted" "bf_seq_less_than bf_seq_less_than bf_seq_less_than bf_seq_less_than" \
+	"$(sed -n 's/^\(bf_seq_[a-z_]*\)(a, b) with a = .*/\1/p' "$work/bf-fault.halfway" | tr '\n' ' ' | sed 's/ $//')"
+echo "ok: bf swapped"
+unset PKG_CONFIG_PATH
+
+# zs, as it is: a static three-way function of RFC 1982's two ranges in
+# a zone secondary built by autoconf and a Makefile.in of its own. The
+# probe, from its .c file, names the two ranges; the listing of sites
+# lists the lines marked "site", and the formulas written out its body's
+# ranges; the swap (zs-quv.diff: --with-quv, the refusal of what is
+# earlier by !quv_serial_ge) passes its suite, and --with-quv=no, the
+# old function, fails the cases marked "changes".
+client_ac() {
+	rm -rf "${work:?}/$2"
+	cp -R "$clients/$1" "$work/$2"
+	rm -f "$work/$2/$1-quv.diff"
+	git -C "$work/$2" init -q
+	git -C "$work/$2" add .
+}
+client_ac zs zs-old
+echo 'THREE(zs_compare)' >"$work/zs-old/names.h"
+same "the probe on zs's function, from its .c file" \
+	"zs_compare: a three-way function, positive half-way: RFC 1982's two ranges; each use by \"RFC 1982's two ranges\"" \
+	"$(probe zs-old zs_refresh.c)"
+same "the page's listing of the lines to read, in zs" "$(marked zs-old 'site \*/$')" \
+	"$(search zs-old "$blocks/migrating-list-sites")"
+same "the page's search for formulas written out, in zs" \
+	"$(cd "$work/zs-old" && grep -n 'b - a < 0x80000000U' zs_refresh.c | sed 's/^\([0-9]*\):.*/zs_refresh.c:\1/')" \
+	"$(search zs-old "$blocks/migrating-find-formulas")"
+client_ac zs zs-quv
+git -C "$work/zs-quv" apply "$clients/zs/zs-quv.diff"
+(cd "$work/zs-quv" && autoreconf -i) >&2 || fail "autoreconf in zs"
+zs_check() {
+	status=0
+	(cd "$work/zs-quv" && make distclean >/dev/null 2>&1; ./configure "$@" PKG_CONFIG_PATH="$pkgconfig" \
+		LDFLAGS="-Wl,-rpath,$(PKG_CONFIG_PATH=$pkgconfig pkg-config --variable=libdir quv)" && make check) \
+		>"$work/zs.out" 2>&1 || status=$?
+	cat "$work/zs.out" >&2
+}
+zs_check --with-quv
+[ $status -eq 0 ] || fail "zs swapped, --with-quv: make check failed ($status)"
+grep -q 'quv_serial_ge' "$work/zs-quv/zs_refresh.c" || fail "zs swapped: no quv_serial_ge"
+zs_check --with-quv=no
+same "zs, --with-quv=no: failures" "$(sed -n 's/.*check("\([^"]*\)".*\/\* changes \*\/$/\1/p' "$clients/zs/zs_tests.c" |
+	LC_ALL=C sort)" "$(sed -n 's/^FAIL: //p' "$work/zs.out" | LC_ALL=C sort)"
+[ $status -ne 0 ] || fail "zs, --with-quv=no: make check passed with failures"
+echo "ok: zs swapped"
+
+# A client built by autoconf with a Makefile.in of its own, no automake:
+# the page's configure.ac lines and Makefile.in lines, autoreconf, and
+# configure with and without --with-quv: with it the program compares by
+# quv (0 half-way) and runs by its rpath alone; without it, by its old
+# formula (1 half-way), and links no quv.
+if command -v autoreconf >/dev/null 2>&1; then
+	mkdir "$work/ac"
+	{
+		echo 'AC_INIT([ac], [1])'
+		echo 'AC_PROG_CC'
+		cat "$blocks/migrating-configure-with-quv"
+		echo 'AC_CONFIG_FILES([Makefile])'
+		echo 'AC_OUTPUT'
+	} >"$work/ac/configure.ac"
+	{
+		echo 'CC = @CC@'
+		echo 'CFLAGS = @CFLAGS@'
+		cat "$blocks/migrating-makefile-in"
+		printf '%s\n' 'app: app.o' '	$(CC) $(LDFLAGS) -o $@ app.o $(LIBS)' 'app.o: app.c' \
+			'	$(CC) $(CPPFLAGS) $(CFLAGS) -c app.c'
+	} >"$work/ac/Makefile.in"
+	cat >"$work/ac/app.c" <<'EOF'
+#include <stdint.h>
+#include <stdio.h>
+#ifdef HAVE_QUV
+#include <quv/serial.h>
+#define LATER(a, b) quv_serial_gt(a, b)
+#else
+#define LATER(a, b) ((int32_t)((b) - (a)) < 0)
+#endif
+
+int main(void)
+{
+	printf("%d\n", LATER(0x80000000u, 0) ? 1 : 0);
+	return 0;
+}
+EOF
+	cat "$work/ac/configure.ac" "$work/ac/Makefile.in"
+	(cd "$work/ac" && autoreconf -i) >&2 || fail "autoreconf of the page's configure.ac"
+	(cd "$work/ac" && ./configure --with-quv PKG_CONFIG_PATH="$pkgconfig" && make) >&2 || fail "configure --with-quv"
+	[ "$(env -u LD_LIBRARY_PATH "$work/ac/app")" = 0 ] || fail "the autoconf client, --with-quv, does not answer as quv"
+	(cd "$work/ac" && make clean 2>/dev/null; rm -f app app.o && ./configure PKG_CONFIG_PATH="$pkgconfig" && make) >&2 ||
+		fail "configure without quv"
+	[ "$("$work/ac/app")" = 1 ] || fail "the autoconf client, without quv, does not keep its old formula"
+	grep -q 'QUV_LIBS = *$' "$work/ac/Makefile" || ! grep -q -- '-lquv' "$work/ac/Makefile" ||
+		fail "without --with-quv, the Makefile links quv"
+	echo "ok: autoconf with a Makefile.in of its own, with and without --with-quv"
+else
+	echo "no autoreconf: the autoconf client is not tried" >&2
+	exit 1
+fi

@@ -15,14 +15,14 @@ int rx_is_new(const struct rx_conn *c, uint32_t seq)
 /* 1 when seq lies outside the receive window. */
 int rx_outside(const struct rx_conn *c, uint32_t seq)
 {
-	return !RX_SEQ_BETWEEN(seq, c->rcv_nxt, c->rcv_nxt + c->rcv_wnd - 1); /* negation */
+	return !RX_SEQ_BETWEEN(seq, c->rcv_nxt, c->rcv_nxt + c->rcv_wnd - 1); /* site negation */
 }
 
 /* 1 when seq is behind what was received: a test of LT's answer by
  * == 0, which is a negation no '!' shows. */
 int rx_is_stale(const struct rx_conn *c, uint32_t seq)
 {
-	if (RX_SEQ_LT(seq, c->rcv_nxt) == 0) /* site */
+	if (RX_SEQ_LT(seq, c->rcv_nxt) == 0) /* site negation */
 		return 0;
 	return 1;
 }

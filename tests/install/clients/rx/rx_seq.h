@@ -6,9 +6,8 @@
  * connection that its files share.
  *
  * The markers say what the page's lines must find (tests/install/
- * clients/swap.sh): "site" on each line that uses a macro whose answer
- * changes half-way (the sign bit's LT and GT), "negation" on each
- * negation of a macro. */
+ * clients/swap.sh): "site" on each line that uses one of the macros,
+ * "negation" on each negation of one, by '!' or by "== 0". */
 #ifndef RX_SEQ_H
 #define RX_SEQ_H
 
@@ -22,7 +21,7 @@ extern "C" {
 #define RX_SEQ_GT(a, b) ((((uint32_t)(b) - (uint32_t)(a)) & 0x80000000u) != 0) /* site */
 #define RX_SEQ_LEQ(a, b) (!RX_SEQ_GT(a, b))                                    /* site negation */
 #define RX_SEQ_GEQ(a, b) (!RX_SEQ_LT(a, b))                                    /* site negation */
-#define RX_SEQ_BETWEEN(x, lo, hi) (RX_SEQ_GEQ(x, lo) && RX_SEQ_LEQ(x, hi))
+#define RX_SEQ_BETWEEN(x, lo, hi) (RX_SEQ_GEQ(x, lo) && RX_SEQ_LEQ(x, hi))     /* site */
 
 struct rx_conn {
 	uint32_t rcv_nxt; /* the next sequence number expected */
