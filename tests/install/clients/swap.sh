@@ -24,7 +24,27 @@
 #       page's Makefile lines with $(LDLIBS) after libsg.a: every case
 #       passes, and both programs that link libsg.a run, linked with
 #       Debian's --as-needed as it is; with -lquv in LDFLAGS they do not
-#       link.
+#       link;
+#   bf  boolean comparison functions, two public and two file-static,
+#       negated by == BF_FALSE, with cmocka's cases, one program of them
+#       linked with the linker's --wrap of a comparison, which it mocks:
+#       its cases fail with the old functions on the "changes" cases
+#       alone; then the swap by role (bf-quv.diff: the public functions
+#       kept, deprecated, the mock following the call the guard now
+#       makes) and the page's Makefile lines: every case passes, the
+#       programs run by their rpath, the header compiles as C++, and the
+#       mock as it was takes no call and fails;
+#   zs  RFC 1982's two ranges in a static three-way function, built by
+#       autoconf (configure.ac, a Makefile.in of its own rules, no
+#       automake): its suite, which asserts the old half-way answers,
+#       passes; then the swap (zs-quv.diff: PKG_CHECK_MODULES behind
+#       --with-quv): configured with PKG_CONFIG_PATH and an rpath in
+#       LDFLAGS, every case passes and the program runs by its rpath;
+#       --with-quv=no builds the old function, which fails the "changes"
+#       cases alone; --with-quv where pkg-config finds no quv stops
+#       configure.
+# bf needs cmocka (Debian's libcmocka-dev); zs autoreconf, which runs
+# aclocal, and pkg.m4 (Debian's autoconf, automake and pkgconf).
 set -eu
 source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
@@ -51,6 +71,10 @@ case $pkgconfig in
 esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
+printf '#include <setjmp.h>\n#include <stdarg.h>\n#include <stddef.h>\n#include <cmocka.h>\n' |
+	cc -E -x c - >/dev/null 2>&1 || fail "bf's cases need cmocka.h (Debian's libcmocka-dev)"
+command -v autoreconf >/dev/null && command -v aclocal >/dev/null ||
+	fail "zs needs autoreconf and aclocal (Debian's autoconf and automake)"
 for name in migrating-find-negations migrating-find-negations-own migrating-list-sites migrating-macros-quv \
 	migrating-include migrating-halfway-test migrating-halfway-main migrating-makefile migrating-makefile-rpath \
 	migrating-makefile-home migrating-compare-stored; do
@@ -60,11 +84,12 @@ blocks=$work/blocks
 unset PKG_CONFIG_PATH PKG_CONFIG_LIBDIR
 
 # client NAME FOLDER: a fresh copy of the client NAME in WORK/FOLDER, its
-# Makefile in place, in a git repository of its own.
+# Makefile in place (NAME.mk, where it has one), in a git repository of
+# its own.
 client() {
 	rm -rf "${work:?}/$2"
 	cp -R "$clients/$1" "$work/$2"
-	mv "$work/$2/$1.mk" "$work/$2/Makefile"
+	[ ! -e "$work/$2/$1.mk" ] || mv "$work/$2/$1.mk" "$work/$2/Makefile"
 	rm -f "$work/$2/$1-quv.diff"
 	git -C "$work/$2" init -q
 	git -C "$work/$2" add .
@@ -102,24 +127,39 @@ own() {
 failures() {
 	sed -n -e 's/^FAIL: //p' -e 's/^RX_SEQ_\([A-Z]*\)(.* with a = .*/\1/p' "$work/$1.out" | LC_ALL=C sort
 }
-# changes FOLDER: the cases marked "changes" in the client's suites, and
-# the macros that the page says the sign bit answers otherwise, once for
-# each of the test's four pairs, sorted.
+# changes FOLDER: the cases marked "changes" in the client's suites, and,
+# for rx, the macros that the page says the sign bit answers otherwise,
+# once for each of the test's four pairs, sorted.
 changes() {
 	{
 		grep -h 'changes \*/' "$work/$1"/*_tests.c | sed 's/.*check("\([^"]*\)".*/\1/'
-		[ "$1" = sg-old ] || for macro in LT GT; do
-			printf '%s\n%s\n%s\n%s\n' $macro $macro $macro $macro
-		done
+		case $1 in
+		rx-*)
+			for macro in LT GT; do
+				printf '%s\n%s\n%s\n%s\n' $macro $macro $macro $macro
+			done
+			;;
+		esac
 	} | LC_ALL=C sort
 }
-# check_run FOLDER WANT: run the client's check target (make), which must
-# fail on the cases WANT lists or, when WANT is empty, pass.
+# cmocka_failures FOLDER: the cases that cmocka reported failed in the
+# client's output, once each, sorted.
+cmocka_failures() {
+	sed -n 's/^\[  FAILED  \] \([[:alnum:]_]*\)$/\1/p' "$work/$1.out" | LC_ALL=C sort -u
+}
+# cmocka_changes FOLDER: the cases that the client's lists of cmocka
+# cases mark "changes", sorted.
+cmocka_changes() {
+	grep -h 'changes \*/' "$work/$1"/*_tests.c | sed 's/.*cmocka_unit_test(\([[:alnum:]_]*\)).*/\1/' | LC_ALL=C sort
+}
+# check_run FOLDER WANT [HOW]: run the client's check target (make), which
+# must fail on the cases WANT lists or, when WANT is empty, pass; HOW
+# reads the failures from its output (failures, or cmocka_failures).
 check_run() {
 	status=0
 	(cd "$work/$1" && make check) >"$work/$1.out" 2>&1 || status=$?
 	cat "$work/$1.out" >&2
-	same "$1: failures" "$2" "$(failures "$1")"
+	same "$1: failures" "$2" "$(${3:-failures} "$1")"
 	if [ -n "$2" ] && [ $status -eq 0 ]; then
 		fail "$1: make check passed with failures"
 	elif [ -z "$2" ] && [ $status -ne 0 ]; then
@@ -290,3 +330,67 @@ if cc -dumpspecs | grep -q -- --as-needed; then
 	echo "ok: with -lquv in LDFLAGS, before libsg.a, the link fails under --as-needed"
 fi
 echo "ok: sg swapped"
+
+# bf, as it is: its cmocka cases fail with the old comparisons on the
+# "changes" cases alone, and its mock passes.
+unset PKG_CONFIG_PATH
+client bf bf-old
+check_run bf-old "$(cmocka_changes bf-old)" cmocka_failures
+grep -q '^\[       OK \] test_rx_segment_right_edge$' "$work/bf-old.out" || fail "bf's mock did not pass"
+
+# bf swapped, by role, and the page's Makefile lines.
+client bf bf-quv
+git -C "$work/bf-quv" apply "$clients/bf/bf-quv.diff"
+makefile bf-quv
+PKG_CONFIG_PATH=$pkgconfig
+export PKG_CONFIG_PATH
+check_run bf-quv "" cmocka_failures
+grep -q '^\[       OK \] test_rx_segment_right_edge$' "$work/bf-quv.out" || fail "bf swapped: the mock did not pass"
+for program in bf_tests bf_mock_tests; do
+	(unset LD_LIBRARY_PATH && "$work/bf-quv/$program") >/dev/null || fail "$program, by its rpath"
+done
+"$cxx" -std=c++98 -pedantic-errors -Wall -Werror -fsyntax-only -x c++ "$work/bf-quv/bf.h"
+# The mock as it was, a wrap of the public function that the stack no
+# longer calls: it takes no call, and its case fails.
+git -C "$work/bf-quv" show :bf_mock_tests.c >"$work/bf-quv/old_mock_tests.c"
+(cd "$work/bf-quv" && make old_mock_tests.o &&
+	cc -Wl,--wrap=bf_seq_greater_than -Wl,-rpath,"$(pkg-config --variable=libdir quv)" -o old_mock_tests \
+		old_mock_tests.o bf_seq.o bf_rx.o bf_tx.o -lcmocka $(pkg-config --libs quv)) >&2
+status=0
+"$work/bf-quv/old_mock_tests" >"$work/bf-old-mock.out" 2>&1 || status=$?
+cat "$work/bf-old-mock.out" >&2
+[ $status -ne 0 ] && grep -q '^\[  FAILED  \] test_rx_segment_right_edge$' "$work/bf-old-mock.out" ||
+	fail "bf swapped: the old mock, of a function nothing calls, passed"
+echo "ok: bf swapped"
+
+# zs, as it is, by autoconf: its suite, which asserts the old half-way
+# answers, passes.
+unset PKG_CONFIG_PATH
+client zs zs-old
+(cd "$work/zs-old" && autoreconf -i && ./configure) >&2
+check_run zs-old ""
+
+# zs swapped: autoreconf, then configure with PKG_CONFIG_PATH and the
+# rpath in LDFLAGS, as a user passes them for a quv outside the default
+# paths.
+client zs zs-quv
+git -C "$work/zs-quv" apply "$clients/zs/zs-quv.diff"
+(cd "$work/zs-quv" && autoreconf -i) >&2
+PKG_CONFIG_PATH=$pkgconfig
+export PKG_CONFIG_PATH
+(cd "$work/zs-quv" && ./configure LDFLAGS="-Wl,-rpath,$(pkg-config --variable=libdir quv)") >"$work/zs-configure.out"
+cat "$work/zs-configure.out" >&2
+grep -q 'serial numbers compared with quv: yes$' "$work/zs-configure.out" || fail "zs: configure found no quv"
+check_run zs-quv ""
+(unset LD_LIBRARY_PATH && "$work/zs-quv/zs_tests") >/dev/null || fail "zs_tests, by its rpath"
+# --with-quv=no: the old function, which fails the "changes" cases alone.
+(cd "$work/zs-quv" && make distclean && ./configure --with-quv=no) >&2
+check_run zs-quv "$(changes zs-quv)"
+# --with-quv where pkg-config finds no quv: configure stops, saying so.
+status=0
+(cd "$work/zs-quv" && unset PKG_CONFIG_PATH && PKG_CONFIG_LIBDIR=$work/empty ./configure --with-quv) \
+	>"$work/zs-not-found.out" 2>&1 || status=$?
+cat "$work/zs-not-found.out" >&2
+[ $status -ne 0 ] && grep -q 'pkg-config found no quv' "$work/zs-not-found.out" ||
+	fail "zs: configure --with-quv went on where pkg-config found no quv"
+echo "ok: zs swapped"
