@@ -8,9 +8,10 @@
  *
  * The markers say what the page's lines must find (tests/install/
  * clients/swap.sh): "site" on each line that names the three-way
- * function, whose answer half-way is "later" in both orders; "changes"
- * on each case of zs_tests.c whose expectation is the old half-way
- * answer, which the swap changes. */
+ * function, whose answer half-way is "later" in both orders; "formula"
+ * on the line that writes its two ranges out, differences compared with
+ * 0x80000000; "changes" on each case of zs_tests.c whose expectation is
+ * the old half-way answer, which the swap changes. */
 #ifndef ZS_H
 #define ZS_H
 

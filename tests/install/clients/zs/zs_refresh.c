@@ -10,7 +10,7 @@ static int zs_compare(uint32_t a, uint32_t b) /* site */
 {
 	if (a == b)
 		return 0;
-	if ((a < b && b - a < 0x80000000U) || (a > b && a - b > 0x80000000U))
+	if ((a < b && b - a < 0x80000000U) || (a > b && a - b > 0x80000000U)) /* formula */
 		return -1;
 	return 1;
 }
