@@ -245,13 +245,19 @@ check_archive() {
 # the DELAY instructions after it, a mnemonic and its operands a line,
 # the disassembler's comment cut.  The symbol may carry the prefix of
 # 64-bit PowerPC's ELFv1 code (.name) or of 32-bit Windows (_name).
+# objdump starts a block, after a blank line, at every symbol: the body
+# goes on through a local label (.L2), which an assembler keeps as a
+# symbol where a branch's relocation names it (AVR's since binutils
+# 2.43, for the linker's relaxation), and ends at any other.
 body() {
 	echo "$disassembly" | awk -v name="$1" -v ret="$2" -v delay="$3" '
 		$2 == "<" name ">:" || $2 == "<" name ".localalias>:" || $2 == "<." name ">:" || $2 == "<_" name ">:" {
 			on = 1
 			next
 		}
-		on && /^$/ && n { exit }
+		on && /^$/ && n { gap = 1; next }
+		gap && /^[0-9a-f]+ <\.L[^>]*>:$/ { gap = 0; next }
+		gap { exit }
 		on && /^ *[0-9a-f]+:/ {
 			if (returned && left-- == 0) exit
 			sub(/^ *[0-9a-f]+:[ \t]*/, ""); sub(/[ \t]*([#<;]|\/\/).*$/, ""); sub(/[ \t]+$/, "")
