@@ -99,7 +99,7 @@ function(quv_library_options target)
     # to a stack slot, which the allocator then reads by load on
     # condition from memory (mvhi, loch): a frame and a store in a leaf.
     # Without the pass the constant stays in a register (lhi, locr), as
-    # with GCC 12, whose code is the same size either way.
+    # with GCC 12, whose functions keep their length either way.
     target_compile_options(${target} PRIVATE -fno-schedule-insns)
   endif()
 
