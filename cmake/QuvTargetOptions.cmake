@@ -93,6 +93,16 @@ function(quv_library_options target)
   set(prefix_maps ${prefix_map}=${PROJECT_SOURCE_DIR}=. ${prefix_map}=${PROJECT_BINARY_DIR}=.)
   target_compile_options(${target} PRIVATE ${prefix_maps})
 
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^s390")
+    # GCC schedules IBM Z code before register allocation too.  From GCC
+    # 14 on, that first pass leaves the constant 1 of lt, gt, le and ge
+    # to a stack slot, which the allocator then reads by load on
+    # condition from memory (mvhi, loch): a frame and a store in a leaf.
+    # Without the pass the constant stays in a register (lhi, locr), as
+    # with GCC 12, whose functions keep their length either way.
+    target_compile_options(${target} PRIVATE -fno-schedule-insns)
+  endif()
+
   if(QUV_BARE_METAL)
     # Six leaf functions that cannot throw, with nothing on the target to
     # unwind them: the archive holds their code alone.

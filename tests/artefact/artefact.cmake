@@ -84,7 +84,8 @@ if(quv_type STREQUAL "SHARED_LIBRARY")
   list(APPEND quv_artefact_tests artefact.reproducible)
 endif()
 
-# Each of the six a branch-free leaf (on AVR, a leaf), by the rules of the
+# Each of the six a branch-free leaf (on AVR, a leaf whose one memory
+# access is the push and pop of a saved register), by the rules of the
 # target's instruction set, read with its own objdump from the shared
 # library or the static archive.  Emscripten names its processor x86.
 if(QUV_CHECK_CODE_SHAPE)

@@ -14,7 +14,9 @@
 #                                              executable stack, a build-id
 #   artefact.sh no-state   LIB OBJECT...       no writable data of its own
 #   artefact.sh code-shape LIB ARCH            each function is a branch-free leaf
-#                                              (a leaf on AVR; 77: no rules for ARCH)
+#                                              (on AVR, a leaf whose one memory
+#                                              access is push and pop; 77: no
+#                                              rules for ARCH)
 #   artefact.sh pe-exports DLL DEF             exports exactly the six names, undecorated,
 #                                              which the .def file lists too
 #   artefact.sh pe-imports DLL                 imports from Windows' own DLLs alone
@@ -285,13 +287,19 @@ check_archive() {
 # the DELAY instructions after it, a mnemonic and its operands a line,
 # the disassembler's comment cut.  The symbol may carry the prefix of
 # 64-bit PowerPC's ELFv1 code (.name) or of 32-bit Windows (_name).
+# objdump starts a block, after a blank line, at every symbol: the body
+# goes on through a local label (.L2), which an assembler keeps as a
+# symbol where a branch's relocation names it (AVR's since binutils
+# 2.43, for the linker's relaxation), and ends at any other.
 body() {
 	echo "$disassembly" | awk -v name="$1" -v ret="$2" -v delay="$3" '
 		$2 == "<" name ">:" || $2 == "<" name ".localalias>:" || $2 == "<." name ">:" || $2 == "<_" name ">:" {
 			on = 1
 			next
 		}
-		on && /^$/ && n { exit }
+		on && /^$/ && n { gap = 1; next }
+		gap && /^[0-9a-f]+ <\.L[^>]*>:$/ { gap = 0; next }
+		gap { exit }
 		on && /^ *[0-9a-f]+:/ {
 			if (returned && left-- == 0) exit
 			sub(/^ *[0-9a-f]+:[ \t]*/, ""); sub(/[ \t]*([#<;]|\/\/).*$/, ""); sub(/[ \t]+$/, "")
@@ -322,7 +330,9 @@ body() {
 # the register window, and are no memory access of the function's.
 # AVR compares 32 bits on an 8-bit machine, branching over one
 # instruction and saving registers on the stack (docs/platforms.md):
-# only the leaf, no call, is held there, and the shape is shown.
+# the leaf, no call, is held there, and no memory access but the push
+# and pop of a saved register (no load or store, no I/O register such as
+# the stack pointer's); the shape is shown.
 shape_rules() {
 	case $1 in
 	x86_64 | AMD64 | amd64) shape '^retq?$' 0 '^(call|j[a-z]*|loop|enter|leave)' '^(push|pop)|\(' '^(lea|nop)' ;;
@@ -338,7 +348,7 @@ shape_rules() {
 	m68k) shape '^rts$' 0 '^(bra|bsr|b(hi|ls|cc|hs|cs|lo|ne|eq|vc|vs|pl|mi|ge|lt|gt|le)|db[a-z]+|jmp|jsr)[a-z.]*([[:space:]]|$)' '@|^(link|unlk|pea)' '^[a-z]+[[:space:]]+%sp@\([0-9]+\),%[ad][0-7]$' ;;
 	alpha) shape '^ret([[:space:]]|$)' 0 '^(br|bsr|b(eq|ne|lt|le|gt|ge|lbc|lbs)|fb[a-z]+|jmp|jsr)([[:space:]]|$)' '^(ld|st)|\(' ;;
 	wasm32 | wasm64) shape '^end$' 0 '^(br|br_if|br_table|if|else|loop|block|try|return|call|call_indirect|return_call)([[:space:]]|$)' '\.(load|store)|^(memory|global|table)\.' ;;
-	avr) shape '^ret$' 0 '^(r?call|e?icall|r?jmp|e?ijmp)([[:space:]]|$)' - ;;
+	avr) shape '^ret$' 0 '^(r?call|e?icall|r?jmp|e?ijmp)([[:space:]]|$)' '^(ldd?|lds|std?|sts|e?lpm|spm|xch|la[cst]|in|out|sbis|sbic|sbi|cbi)([[:space:]]|$)' ;;
 	*)
 		echo "no code-shape rules for $1: skipped"
 		exit 77
