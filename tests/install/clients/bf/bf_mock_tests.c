@@ -16,6 +16,17 @@
 #include <cmocka.h>
 #undef inline
 
+/* cmocka 2 deprecates the checks of a parameter by an untyped value for
+ * typed ones, which cmocka 1 does not have: the unsigned ones where they
+ * are. */
+#ifdef check_expected_uint
+#define bf_check_expected(parameter) check_expected_uint(parameter)
+#define bf_expect_value(function, parameter, value) expect_uint_value(function, parameter, value)
+#else
+#define bf_check_expected(parameter) check_expected(parameter)
+#define bf_expect_value(function, parameter, value) expect_value(function, parameter, value)
+#endif
+
 #include "bf.h"
 
 #define COUNT(table) (sizeof(table) / sizeof((table)[0]))
@@ -24,8 +35,8 @@ bf_bool __wrap_bf_seq_greater_than(uint32_t a, uint32_t b); /* mock */
 
 bf_bool __wrap_bf_seq_greater_than(uint32_t a, uint32_t b) /* mock */
 {
-	check_expected(a);
-	check_expected(b);
+	bf_check_expected(a);
+	bf_check_expected(b);
 	return (bf_bool)mock();
 }
 
@@ -50,8 +61,8 @@ static void test_rx_segment_right_edge(void **state)
 		t.rx_next = 100U;
 		t.rx_right = 1100U;
 		t.drops = 0;
-		expect_value(__wrap_bf_seq_greater_than, a, 100U);                  /* mock */
-		expect_value(__wrap_bf_seq_greater_than, b, 1100U);                 /* mock */
+		bf_expect_value(__wrap_bf_seq_greater_than, a, 100U);               /* mock */
+		bf_expect_value(__wrap_bf_seq_greater_than, b, 1100U);              /* mock */
 		will_return(__wrap_bf_seq_greater_than, cases[i].after_right_edge); /* mock */
 		assert_int_equal(bf_rx_segment(&t, 100U, 10U), cases[i].taken);
 		assert_int_equal(t.drops, cases[i].drops);
