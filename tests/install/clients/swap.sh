@@ -39,22 +39,30 @@
 #       names each function's row; the searches list what its markers say
 #       ("negation", "site", "mock", "formula"), its Makefile's --wrap=
 #       and the timer's formula written out in place among them; its
-#       suites fail with the old code on the cases marked "changes"; the
-#       swap (bf-quv.diff) with the page's Makefile lines passes both
-#       programs, run by their rpath; the page's half-way test, with the
-#       kept public functions' answer 1, passes, and fails with one of
-#       them rebuilt over quv;
+#       suites fail with the old code on the cases marked "changes", and
+#       its mock passes; the swap (bf-quv.diff) with the page's Makefile
+#       lines passes both programs, the mended mock's too, run by their
+#       rpath, the header compiles as C++98, and the old mock, a wrap of
+#       a function nothing calls now, fails; the page's half-way test,
+#       with the kept public functions' answer 1, passes, and fails with
+#       one of them rebuilt over quv;
 #   zs  a zone secondary built by autoconf and a Makefile.in of its own,
 #       comparing by a static three-way function of RFC 1982's two
 #       ranges: the probe names the two ranges, the listing of sites lists
-#       the lines marked "site", the search for formulas its body; the
-#       swap (zs-quv.diff) passes its suite with --with-quv, and
-#       --with-quv=no fails the cases marked "changes";
+#       the lines marked "site", the search for formulas its body; its
+#       old suite passes as it is; the swap (zs-quv.diff), configured,
+#       says it found quv, passes its suite, zs_tests runs by its rpath;
+#       with --with-quv it passes too, --with-quv=no fails the cases
+#       marked "changes", and --with-quv with no quv found stops
+#       configure;
 #   ac  a program built by autoconf with a Makefile.in of its own, by the
 #       page's configure.ac and Makefile.in lines: with --with-quv it
 #       answers as quv and runs by its rpath; without, it keeps its old
 #       formula (autoreconf needs autoconf, automake's aclocal and
 #       pkg.m4).
+# bf needs cmocka's header (Debian's libcmocka-dev), zs and ac autoreconf
+# and aclocal (Debian's autoconf and automake): swap.sh stops at the
+# start, naming them, where one is missing.
 set -eu
 source=$1 work=$2 pkgconfig=$3 cxx=$4
 clients=$source/tests/install/clients
@@ -81,6 +89,13 @@ case $pkgconfig in
 esac
 rm -rf "$work"
 mkdir -p "$work/blocks" "$work/empty"
+# The tools that bf and zs need, looked for before anything is built:
+# cmocka's header for bf's cases; autoreconf, and the aclocal it runs,
+# for zs and the autoconf client.
+printf '#include <setjmp.h>\n#include <stdarg.h>\n#include <stddef.h>\n#include <cmocka.h>\n' |
+	cc -E -x c - >/dev/null 2>&1 || fail "bf's cases need cmocka.h (Debian's libcmocka-dev)"
+command -v autoreconf >/dev/null 2>&1 && command -v aclocal >/dev/null 2>&1 ||
+	fail "zs needs autoreconf and aclocal (Debian's autoconf and automake)"
 for name in migrating-names-file migrating-probe migrating-probe-build migrating-names migrating-find-negations \
 	migrating-list-sites migrating-find-mocks migrating-find-formulas migrating-macros-quv migrating-include migrating-halfway-names \
 	migrating-halfway-test migrating-halfway-main migrating-make-rules migrating-makefile migrating-makefile-rpath \
@@ -401,12 +416,15 @@ status=0
 cat "$work/bf-old.out" >&2
 same "bf-old: failures" "$bf_changes" "$(cmocka_failures bf-old)"
 [ $status -ne 0 ] || fail "bf-old: make check passed with failures"
+grep -q '^\[       OK \] test_rx_segment_right_edge$' "$work/bf-old.out" || fail "bf's mock did not pass"
 
 # bf swapped by role (bf-quv.diff), with the page's Makefile lines: every
-# case of both programs passes, and they run by their rpath. The page's
-# half-way test, with the kept public functions' old answers (1), passes;
-# with a public function rebuilt over quv, the fault the page warns of,
-# it fails on that function alone.
+# case of both programs passes, the mended mock's too, they run by their
+# rpath, and the header compiles as C++; the mock as it was, a wrap of
+# the public function that the stack no longer calls, takes no call and
+# fails. The page's half-way test, with the kept public functions' old
+# answers (1), passes; with a public function rebuilt over quv, the fault
+# the page warns of, it fails on that function alone.
 client bf bf-quv
 git -C "$work/bf-quv" apply "$clients/bf/bf-quv.diff"
 makefile bf-quv
@@ -417,8 +435,23 @@ status=0
 cat "$work/bf-quv.out" >&2
 same "bf-quv: failures" "" "$(cmocka_failures bf-quv)"
 [ $status -eq 0 ] || fail "bf-quv: make check failed ($status)"
+grep -q '^\[       OK \] test_rx_segment_right_edge$' "$work/bf-quv.out" || fail "bf swapped: the mock did not pass"
 (unset LD_LIBRARY_PATH && cd "$work/bf-quv" && ./bf_tests && ./bf_mock_tests) >/dev/null 2>&1 ||
 	fail "bf's programs, by their rpath"
+"$cxx" -std=c++98 -pedantic-errors -Wall -Werror -fsyntax-only -x c++ "$work/bf-quv/bf.h" || fail "bf.h as C++98"
+# The old mock, bf_mock_tests.c as git has it before the swap, linked
+# with the old --wrap=bf_seq_greater_than against the swapped objects.
+git -C "$work/bf-quv" show :bf_mock_tests.c >"$work/bf-quv/old_mock_tests.c"
+grep -q '__wrap_bf_seq_greater_than' "$work/bf-quv/old_mock_tests.c" || fail "bf's old mock wraps no bf_seq_greater_than"
+(cd "$work/bf-quv" && make old_mock_tests.o && cc -Wl,--wrap=bf_seq_greater_than \
+	-Wl,-rpath,"$(pkg-config --variable=libdir quv)" -o old_mock_tests old_mock_tests.o bf_seq.o bf_rx.o bf_tx.o \
+	-lcmocka $(pkg-config --libs quv)) >&2 || fail "bf's old mock does not build against the swapped objects"
+status=0
+"$work/bf-quv/old_mock_tests" >"$work/bf-old-mock.out" 2>&1 || status=$?
+cat "$work/bf-old-mock.out" >&2
+[ $status -ne 0 ] && grep -q '^\[  FAILED  \] test_rx_segment_right_edge$' "$work/bf-old-mock.out" ||
+	fail "bf swapped: the old mock, of a function nothing calls, passed"
+echo "ok: bf swapped: the old mock fails, the mended one passes"
 sed 's/"seq\.h"/"bf.h"/' "$blocks/migrating-halfway-test" >"$work/bf-quv/halfway.c"
 printf 'WANT(%s, 1)\n' bf_seq_less_than bf_seq_greater_than >"$work/bf-quv/halfway.h"
 cp "$blocks/migrating-halfway-main" "$work/bf-quv/halfway_main.c"
@@ -451,9 +484,13 @@ unset PKG_CONFIG_PATH
 # a zone secondary built by autoconf and a Makefile.in of its own. The
 # probe, from its .c file, names the two ranges; the listing of sites
 # lists the lines marked "site", and the formulas written out its body's
-# ranges; the swap (zs-quv.diff: --with-quv, the refusal of what is
-# earlier by !quv_serial_ge) passes its suite, and --with-quv=no, the
-# old function, fails the cases marked "changes".
+# ranges; its suite, which holds the old half-way answers, passes. The
+# swap (zs-quv.diff: --with-quv, the refusal of what is earlier by
+# !quv_serial_ge), configured with PKG_CONFIG_PATH and the rpath in
+# LDFLAGS, says it found quv, passes its suite, and zs_tests runs by its
+# rpath; --with-quv passes it too, and --with-quv=no, the old function,
+# fails the cases marked "changes"; --with-quv where pkg-config finds no
+# quv stops configure.
 client_ac() {
 	rm -rf "${work:?}/$2"
 	cp -R "$clients/$1" "$work/$2"
@@ -471,6 +508,8 @@ same "the page's listing of the lines to read, in zs" "$(marked zs-old 'site \*/
 same "the page's search for formulas written out, in zs" \
 	"$(cd "$work/zs-old" && grep -n 'b - a < 0x80000000U' zs_refresh.c | sed 's/^\([0-9]*\):.*/zs_refresh.c:\1/')" \
 	"$(search zs-old "$blocks/migrating-find-formulas")"
+(cd "$work/zs-old" && autoreconf -i && ./configure) >&2 || fail "autoreconf and configure in zs, as it is"
+check_run zs-old ""
 client_ac zs zs-quv
 git -C "$work/zs-quv" apply "$clients/zs/zs-quv.diff"
 (cd "$work/zs-quv" && autoreconf -i) >&2 || fail "autoreconf in zs"
@@ -481,6 +520,10 @@ zs_check() {
 		>"$work/zs.out" 2>&1 || status=$?
 	cat "$work/zs.out" >&2
 }
+zs_check
+grep -q 'serial numbers compared with quv: yes$' "$work/zs.out" || fail "zs swapped: configure found no quv"
+[ $status -eq 0 ] || fail "zs swapped: make check failed ($status)"
+(unset LD_LIBRARY_PATH && "$work/zs-quv/zs_tests") >/dev/null || fail "zs_tests, by its rpath"
 zs_check --with-quv
 [ $status -eq 0 ] || fail "zs swapped, --with-quv: make check failed ($status)"
 grep -q 'quv_serial_ge' "$work/zs-quv/zs_refresh.c" || fail "zs swapped: no quv_serial_ge"
@@ -488,6 +531,13 @@ zs_check --with-quv=no
 same "zs, --with-quv=no: failures" "$(sed -n 's/.*check("\([^"]*\)".*\/\* changes \*\/$/\1/p' "$clients/zs/zs_tests.c" |
 	LC_ALL=C sort)" "$(sed -n 's/^FAIL: //p' "$work/zs.out" | LC_ALL=C sort)"
 [ $status -ne 0 ] || fail "zs, --with-quv=no: make check passed with failures"
+# --with-quv where pkg-config finds no quv: configure stops, saying so.
+status=0
+(cd "$work/zs-quv" && make distclean >/dev/null 2>&1; PKG_CONFIG_LIBDIR=$work/empty ./configure --with-quv) \
+	>"$work/zs-not-found.out" 2>&1 || status=$?
+cat "$work/zs-not-found.out" >&2
+[ $status -ne 0 ] && grep -q 'pkg-config found no quv' "$work/zs-not-found.out" ||
+	fail "zs: configure --with-quv went on where pkg-config found no quv"
 echo "ok: zs swapped"
 
 # A client built by autoconf with a Makefile.in of its own, no automake:
@@ -495,23 +545,22 @@ echo "ok: zs swapped"
 # configure with and without --with-quv: with it the program compares by
 # quv (0 half-way) and runs by its rpath alone; without it, by its old
 # formula (1 half-way), and links no quv.
-if command -v autoreconf >/dev/null 2>&1; then
-	mkdir "$work/ac"
-	{
-		echo 'AC_INIT([ac], [1])'
-		echo 'AC_PROG_CC'
-		cat "$blocks/migrating-configure-with-quv"
-		echo 'AC_CONFIG_FILES([Makefile])'
-		echo 'AC_OUTPUT'
-	} >"$work/ac/configure.ac"
-	{
-		echo 'CC = @CC@'
-		echo 'CFLAGS = @CFLAGS@'
-		cat "$blocks/migrating-makefile-in"
-		printf '%s\n' 'app: app.o' '	$(CC) $(LDFLAGS) -o $@ app.o $(LIBS)' 'app.o: app.c' \
-			'	$(CC) $(CPPFLAGS) $(CFLAGS) -c app.c'
-	} >"$work/ac/Makefile.in"
-	cat >"$work/ac/app.c" <<'EOF'
+mkdir "$work/ac"
+{
+	echo 'AC_INIT([ac], [1])'
+	echo 'AC_PROG_CC'
+	cat "$blocks/migrating-configure-with-quv"
+	echo 'AC_CONFIG_FILES([Makefile])'
+	echo 'AC_OUTPUT'
+} >"$work/ac/configure.ac"
+{
+	echo 'CC = @CC@'
+	echo 'CFLAGS = @CFLAGS@'
+	cat "$blocks/migrating-makefile-in"
+	printf '%s\n' 'app: app.o' '	$(CC) $(LDFLAGS) -o $@ app.o $(LIBS)' 'app.o: app.c' \
+		'	$(CC) $(CPPFLAGS) $(CFLAGS) -c app.c'
+} >"$work/ac/Makefile.in"
+cat >"$work/ac/app.c" <<'EOF'
 #include <stdint.h>
 #include <stdio.h>
 #ifdef HAVE_QUV
@@ -527,17 +576,13 @@ int main(void)
 	return 0;
 }
 EOF
-	cat "$work/ac/configure.ac" "$work/ac/Makefile.in"
-	(cd "$work/ac" && autoreconf -i) >&2 || fail "autoreconf of the page's configure.ac"
-	(cd "$work/ac" && ./configure --with-quv PKG_CONFIG_PATH="$pkgconfig" && make) >&2 || fail "configure --with-quv"
-	[ "$(env -u LD_LIBRARY_PATH "$work/ac/app")" = 0 ] || fail "the autoconf client, --with-quv, does not answer as quv"
-	(cd "$work/ac" && make clean 2>/dev/null; rm -f app app.o && ./configure PKG_CONFIG_PATH="$pkgconfig" && make) >&2 ||
-		fail "configure without quv"
-	[ "$("$work/ac/app")" = 1 ] || fail "the autoconf client, without quv, does not keep its old formula"
-	grep -q 'QUV_LIBS = *$' "$work/ac/Makefile" || ! grep -q -- '-lquv' "$work/ac/Makefile" ||
-		fail "without --with-quv, the Makefile links quv"
-	echo "ok: autoconf with a Makefile.in of its own, with and without --with-quv"
-else
-	echo "no autoreconf: the autoconf client is not tried" >&2
-	exit 1
-fi
+cat "$work/ac/configure.ac" "$work/ac/Makefile.in"
+(cd "$work/ac" && autoreconf -i) >&2 || fail "autoreconf of the page's configure.ac"
+(cd "$work/ac" && ./configure --with-quv PKG_CONFIG_PATH="$pkgconfig" && make) >&2 || fail "configure --with-quv"
+[ "$(env -u LD_LIBRARY_PATH "$work/ac/app")" = 0 ] || fail "the autoconf client, --with-quv, does not answer as quv"
+(cd "$work/ac" && make clean 2>/dev/null; rm -f app app.o && ./configure PKG_CONFIG_PATH="$pkgconfig" && make) >&2 ||
+	fail "configure without quv"
+[ "$("$work/ac/app")" = 1 ] || fail "the autoconf client, without quv, does not keep its old formula"
+grep -q 'QUV_LIBS = *$' "$work/ac/Makefile" || ! grep -q -- '-lquv' "$work/ac/Makefile" ||
+	fail "without --with-quv, the Makefile links quv"
+echo "ok: autoconf with a Makefile.in of its own, with and without --with-quv"
