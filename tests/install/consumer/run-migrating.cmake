@@ -67,6 +67,7 @@ page_block(halfway_names ${page} migrating-halfway-names)
 page_block(names_page ${page} migrating-names)
 page_block(find_negations ${page} migrating-find-negations)
 page_block(list_sites ${page} migrating-list-sites)
+page_block(all_names ${page} migrating-all-names)
 page_block(find_mocks ${page} migrating-find-mocks)
 page_block(find_formulas ${page} migrating-find-formulas)
 page_block(cmp0069 ${page} migrating-cmp0069)
@@ -336,6 +337,22 @@ if(NOT found_out MATCHES "\nclient\\.c-8-\t== 0; }\n")
   message(FATAL_ERROR "the page's listing of sites does not show the line after LEQ's call")
 endif()
 message(STATUS "the page's listing of sites lists each use and definition of the names, with the line after")
+# The listing by every probed name, for the refusals that are an option:
+# in the same project, each use of LT, LEQ, GT and GEQ, those that answer
+# as quv does too, and each definition in seq.h that names one.
+grep_finds(found ${signed_client} "LT;LEQ" "GT;GEQ" "${all_names}")
+set(want client.c:2 client.c:3 client.c:5 client.c:7 client.c:10)
+set(n 0)
+foreach(line IN LISTS text)
+  math(EXPR n "${n} + 1")
+  if(line MATCHES "^#define (LT|GT|LEQ|GEQ|BETWEEN)\\(")
+    list(APPEND want seq.h:${n})
+  endif()
+endforeach()
+if(NOT found STREQUAL want)
+  message(FATAL_ERROR "the page's listing by every probed name found '${found}', not '${want}'")
+endif()
+message(STATUS "the page's listing by every probed name lists the uses of those that answer as quv does too")
 
 # The mocks search, in a project whose names are seq_lt and seq_cmp: a
 # generated mock's expectation, a linker wrap and its real function, a
