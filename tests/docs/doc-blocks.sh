@@ -676,6 +676,39 @@ EOF2
 	"$work/deprecated"
 	echo "ok: deprecated"
 
+	# The deprecated static inline definition, in a C99 header after the
+	# page's macro: by GCC and by Clang, each there is, the header alone
+	# builds under -Werror, a call of it fails with a word of deprecation,
+	# and builds with deprecated-declarations not an error.
+	block docs/migrating.md migrating-deprecated-definition "$work/deprecated-definition.block"
+	{
+		echo '#include <stdint.h>'
+		sed -n '/^#if/,/^#endif/p' "$work/deprecated.block"
+		cat "$work/deprecated-definition.block"
+	} >"$work/deprecated-inline.h"
+	printf '#include "deprecated-inline.h"\nint main(void) { return 0; }\n' >"$work/deprecated-header.c"
+	printf '#include "deprecated-inline.h"\nint main(void) { return seq_before(0, 0x80000000u) ? 0 : 1; }\n' \
+		>"$work/deprecated-inline.c"
+	compilers=$cc
+	for other in gcc clang; do
+		command -v "$other" >/dev/null 2>&1 && compilers="$compilers $other"
+	done
+	for compiler in $compilers; do
+		flags="-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror -I$work"
+		# shellcheck disable=SC2086
+		"$compiler" $flags "$work/deprecated-header.c" -o "$work/deprecated-header" ||
+			fail "the deprecated definition's header under $compiler -Werror"
+		# shellcheck disable=SC2086
+		! "$compiler" $flags "$work/deprecated-inline.c" -o "$work/deprecated-inline" 2>"$work/deprecated-inline.out" ||
+			fail "a call of the deprecated seq_before built under $compiler -Werror"
+		cat "$work/deprecated-inline.out"
+		grep -q 'deprecated' "$work/deprecated-inline.out" || fail "no word of deprecation from $compiler"
+		# shellcheck disable=SC2086
+		"$compiler" $flags -Wno-error=deprecated-declarations "$work/deprecated-inline.c" -o "$work/deprecated-inline"
+		"$work/deprecated-inline"
+		echo "ok: deprecated definition, $compiler"
+	done
+
 	# The include alone, at the top of a file that calls quv.
 	prologue=
 	program include c docs/migrating.md migrating-include <<'EOF'
