@@ -70,6 +70,7 @@ page_block(list_sites ${page} migrating-list-sites)
 page_block(all_names ${page} migrating-all-names)
 page_block(find_mocks ${page} migrating-find-mocks)
 page_block(find_formulas ${page} migrating-find-formulas)
+page_block(find_signed_differences ${page} migrating-find-signed-differences)
 page_block(cmp0069 ${page} migrating-cmp0069)
 
 # The LT line alone replaced: the first line of the macros through LT.
@@ -395,7 +396,9 @@ file(
   "int n2(uint32_t a, uint32_t b) { return (uint32_t)(a - b) < 5u; }\n"
   "int n3(int32_t len) { return len > 0; }\n"
   "int n4(uint32_t a, uint32_t b) { return a - b < 100; }\n"
-  "int n5(uint32_t a) { return a < 0x80000000u; }\n")
+  "int n5(uint32_t a) { return a < 0x80000000u; }\n"
+  "int a7(uint32_t a, uint32_t b) { int32_t d = (int32_t)(a - b);\n"
+  "\treturn d < 0; }\n")
 grep_finds(found ${formulas} "" "" "${find_formulas}")
 set(want client.c:2 client.c:3 client.c:4 client.c:5 client.c:6 client.c:7)
 foreach(n RANGE 3 6)
@@ -405,6 +408,18 @@ if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's search for formulas found '${found}', not '${want}'")
 endif()
 message(STATUS "the page's search for formulas lists the written-out forms alone")
+# The listing of differences cast to a signed 32-bit type, wherever they
+# are: the stored one (line 13) too, and the macros; not (int) nor
+# (uint32_t).
+grep_finds(found ${formulas} "" "" "${find_signed_differences}")
+set(want client.c:2 client.c:3 client.c:13)
+foreach(n RANGE 3 6)
+  list(APPEND want seq.h:${n})
+endforeach()
+if(NOT found STREQUAL want)
+  message(FATAL_ERROR "the page's listing of signed differences found '${found}', not '${want}'")
+endif()
+message(STATUS "the page's listing of signed differences lists the one stored first too")
 
 # CMP0069 set for a project that asks for CMake before 3.9.
 file(WRITE ${WORK_DIR}/cmp0069.cmake "cmake_minimum_required(VERSION 3.5)\n${cmp0069}\n"
