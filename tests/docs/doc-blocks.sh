@@ -272,6 +272,37 @@ EOF
 		"$source/docs/migrating.md" "$work/probe.out" || fail "the probe's lines and the page's table of what it says"
 	echo "ok: probe"
 
+	# The probe against a C99 header of static inline helpers and bool,
+	# which C90 rejects: built with the header's -std, as the page says,
+	# it gives each helper's line.
+	cat >"$work/probe-c99.h" <<'EOF'
+#include <stdbool.h>
+#include <stdint.h>
+static inline bool seq_before(uint32_t a, uint32_t b) { return (int32_t)(a - b) < 0; }
+static inline bool seq_after(uint32_t a, uint32_t b) { return (int32_t)(a - b) > 0; }
+static inline bool seq_before_eq(uint32_t a, uint32_t b) { return !seq_after(a, b); }
+static inline int32_t ts_cmp(uint32_t a, uint32_t b) { return (int32_t)(a - b); }
+EOF
+	cat >"$work/probe-c99-want" <<'EOF'
+seq_before: earlier, 1 half-way: quv_serial_lt(a, b) on every other pair
+seq_after: later, 0 half-way, quv's answer
+seq_before_eq: earlier or equal, 1 half-way: quv_serial_le(a, b) on every other pair
+ts_cmp: a three-way function, negative half-way: the signed difference
+EOF
+	awk -F: '{ print ($1 == "ts_cmp" ? "THREE(" : "BOOL(") $1 ")" }' "$work/probe-c99-want" >"$work/probe-c99-names.h"
+	! "$cc" -std=c90 -pedantic-errors -Wall -Wextra -Werror -DHEADER='"probe-c99.h"' -DNAMES='"probe-c99-names.h"' \
+		-I"$work" -I"$include" "$work/probe.c" "$library" -o "$work/probe-c99" 2>/dev/null ||
+		fail "the probe built as C90 against a C99 header"
+	"$cc" -std=c99 -pedantic-errors -Wall -Wextra -Werror -DHEADER='"probe-c99.h"' -DNAMES='"probe-c99-names.h"' \
+		-I"$work" -I"$include" "$work/probe.c" "$library" -o "$work/probe-c99"
+	"$work/probe-c99" >"$work/probe-c99.out"
+	cat "$work/probe-c99.out"
+	while IFS= read -r want; do
+		[ "$(awk -v start="$want" 'index($0, start) == 1' "$work/probe-c99.out" | wc -l)" -eq 1 ] ||
+			fail "the probe under -std=c99 has no line starting '$want'"
+	done <"$work/probe-c99-want"
+	echo "ok: probe under the header's -std"
+
 	# The signed difference, each line a function, which the page's
 	# table replaces by lt, gt, le and ge: the same answers off half-way.
 	program signed-difference c docs/migrating.md migrating-signed-difference \
@@ -644,6 +675,39 @@ EOF2
 	build_c deprecated -Wno-error=deprecated-declarations
 	"$work/deprecated"
 	echo "ok: deprecated"
+
+	# The deprecated static inline definition, in a C99 header after the
+	# page's macro: by GCC and by Clang, each there is, the header alone
+	# builds under -Werror, a call of it fails with a word of deprecation,
+	# and builds with deprecated-declarations not an error.
+	block docs/migrating.md migrating-deprecated-definition "$work/deprecated-definition.block"
+	{
+		echo '#include <stdint.h>'
+		sed -n '/^#if/,/^#endif/p' "$work/deprecated.block"
+		cat "$work/deprecated-definition.block"
+	} >"$work/deprecated-inline.h"
+	printf '#include "deprecated-inline.h"\nint main(void) { return 0; }\n' >"$work/deprecated-header.c"
+	printf '#include "deprecated-inline.h"\nint main(void) { return seq_before(0, 0x80000000u) ? 0 : 1; }\n' \
+		>"$work/deprecated-inline.c"
+	compilers=$cc
+	for other in gcc clang; do
+		command -v "$other" >/dev/null 2>&1 && compilers="$compilers $other"
+	done
+	for compiler in $compilers; do
+		flags="-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror -I$work"
+		# shellcheck disable=SC2086
+		"$compiler" $flags "$work/deprecated-header.c" -o "$work/deprecated-header" ||
+			fail "the deprecated definition's header under $compiler -Werror"
+		# shellcheck disable=SC2086
+		! "$compiler" $flags "$work/deprecated-inline.c" -o "$work/deprecated-inline" 2>"$work/deprecated-inline.out" ||
+			fail "a call of the deprecated seq_before built under $compiler -Werror"
+		cat "$work/deprecated-inline.out"
+		grep -q 'deprecated' "$work/deprecated-inline.out" || fail "no word of deprecation from $compiler"
+		# shellcheck disable=SC2086
+		"$compiler" $flags -Wno-error=deprecated-declarations "$work/deprecated-inline.c" -o "$work/deprecated-inline"
+		"$work/deprecated-inline"
+		echo "ok: deprecated definition, $compiler"
+	done
 
 	# The include alone, at the top of a file that calls quv.
 	prologue=

@@ -67,8 +67,10 @@ page_block(halfway_names ${page} migrating-halfway-names)
 page_block(names_page ${page} migrating-names)
 page_block(find_negations ${page} migrating-find-negations)
 page_block(list_sites ${page} migrating-list-sites)
+page_block(all_names ${page} migrating-all-names)
 page_block(find_mocks ${page} migrating-find-mocks)
 page_block(find_formulas ${page} migrating-find-formulas)
+page_block(find_signed_differences ${page} migrating-find-signed-differences)
 page_block(cmp0069 ${page} migrating-cmp0069)
 
 # The LT line alone replaced: the first line of the macros through LT.
@@ -336,6 +338,22 @@ if(NOT found_out MATCHES "\nclient\\.c-8-\t== 0; }\n")
   message(FATAL_ERROR "the page's listing of sites does not show the line after LEQ's call")
 endif()
 message(STATUS "the page's listing of sites lists each use and definition of the names, with the line after")
+# The listing by every probed name, for the refusals that are an option:
+# in the same project, each use of LT, LEQ, GT and GEQ, those that answer
+# as quv does too, and each definition in seq.h that names one.
+grep_finds(found ${signed_client} "LT;LEQ" "GT;GEQ" "${all_names}")
+set(want client.c:2 client.c:3 client.c:5 client.c:7 client.c:10)
+set(n 0)
+foreach(line IN LISTS text)
+  math(EXPR n "${n} + 1")
+  if(line MATCHES "^#define (LT|GT|LEQ|GEQ|BETWEEN)\\(")
+    list(APPEND want seq.h:${n})
+  endif()
+endforeach()
+if(NOT found STREQUAL want)
+  message(FATAL_ERROR "the page's listing by every probed name found '${found}', not '${want}'")
+endif()
+message(STATUS "the page's listing by every probed name lists the uses of those that answer as quv does too")
 
 # The mocks search, in a project whose names are seq_lt and seq_cmp: a
 # generated mock's expectation, a linker wrap and its real function, a
@@ -378,7 +396,9 @@ file(
   "int n2(uint32_t a, uint32_t b) { return (uint32_t)(a - b) < 5u; }\n"
   "int n3(int32_t len) { return len > 0; }\n"
   "int n4(uint32_t a, uint32_t b) { return a - b < 100; }\n"
-  "int n5(uint32_t a) { return a < 0x80000000u; }\n")
+  "int n5(uint32_t a) { return a < 0x80000000u; }\n"
+  "int a7(uint32_t a, uint32_t b) { int32_t d = (int32_t)(a - b);\n"
+  "\treturn d < 0; }\n")
 grep_finds(found ${formulas} "" "" "${find_formulas}")
 set(want client.c:2 client.c:3 client.c:4 client.c:5 client.c:6 client.c:7)
 foreach(n RANGE 3 6)
@@ -388,6 +408,18 @@ if(NOT found STREQUAL want)
   message(FATAL_ERROR "the page's search for formulas found '${found}', not '${want}'")
 endif()
 message(STATUS "the page's search for formulas lists the written-out forms alone")
+# The listing of differences cast to a signed 32-bit type, wherever they
+# are: the stored one (line 13) too, and the macros; not (int) nor
+# (uint32_t).
+grep_finds(found ${formulas} "" "" "${find_signed_differences}")
+set(want client.c:2 client.c:3 client.c:13)
+foreach(n RANGE 3 6)
+  list(APPEND want seq.h:${n})
+endforeach()
+if(NOT found STREQUAL want)
+  message(FATAL_ERROR "the page's listing of signed differences found '${found}', not '${want}'")
+endif()
+message(STATUS "the page's listing of signed differences lists the one stored first too")
 
 # CMP0069 set for a project that asks for CMake before 3.9.
 file(WRITE ${WORK_DIR}/cmp0069.cmake "cmake_minimum_required(VERSION 3.5)\n${cmp0069}\n"
