@@ -27,7 +27,7 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
 
 find_program(QUV_WINE_PROGRAM wine)
 if(NOT QUV_WINE_PROGRAM)
-  message(FATAL_ERROR "wine not found: install Debian's wine (and wine64, or wine32:i386 for 32-bit programs) "
+  message(FATAL_ERROR "wine not found: install Debian's wine and wine64 (and wine32:i386 for 32-bit programs) "
                       "to run ${QUV_TRIPLE} programs")
 endif()
 # Each build tree has its own wine prefix: one made by another wine (a

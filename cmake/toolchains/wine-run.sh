@@ -23,6 +23,12 @@ if [ $status -eq 139 ]; then
 	WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine "$@" <&0 >"$out" 2>"$err"
 	status=$?
 fi
+# 126 with "Exec format error" is a wine loader that the kernel cannot
+# execute: wine32's, on a kernel without 32-bit x86 support (no IA32
+# emulation).  The program never ran, and the log says so plainly.
+if [ $status -eq 126 ] && grep -q 'Exec format error' "$err"; then
+	echo "wine-run.sh: this kernel cannot execute wine's loader (wine32 needs 32-bit x86 support, IA32 emulation); $1 did not run" >&2
+fi
 cat "$out"
 cat "$err" >&2
 exit $status
