@@ -694,17 +694,18 @@ EOF2
 		command -v "$other" >/dev/null 2>&1 && compilers="$compilers $other"
 	done
 	for compiler in $compilers; do
-		flags="-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror -I$work"
+		# The work folder apart from the flags: its path may hold a space.
+		flags="-std=c99 -Wall -Wextra -Wpedantic -Wconversion -Werror"
 		# shellcheck disable=SC2086
-		"$compiler" $flags "$work/deprecated-header.c" -o "$work/deprecated-header" ||
+		"$compiler" $flags -I "$work" "$work/deprecated-header.c" -o "$work/deprecated-header" ||
 			fail "the deprecated definition's header under $compiler -Werror"
 		# shellcheck disable=SC2086
-		! "$compiler" $flags "$work/deprecated-inline.c" -o "$work/deprecated-inline" 2>"$work/deprecated-inline.out" ||
+		! "$compiler" $flags -I "$work" "$work/deprecated-inline.c" -o "$work/deprecated-inline" 2>"$work/deprecated-inline.out" ||
 			fail "a call of the deprecated seq_before built under $compiler -Werror"
 		cat "$work/deprecated-inline.out"
 		grep -q 'deprecated' "$work/deprecated-inline.out" || fail "no word of deprecation from $compiler"
 		# shellcheck disable=SC2086
-		"$compiler" $flags -Wno-error=deprecated-declarations "$work/deprecated-inline.c" -o "$work/deprecated-inline"
+		"$compiler" $flags -I "$work" -Wno-error=deprecated-declarations "$work/deprecated-inline.c" -o "$work/deprecated-inline"
 		"$work/deprecated-inline"
 		echo "ok: deprecated definition, $compiler"
 	done
