@@ -116,9 +116,10 @@ client() {
 	git -C "$work/$2" add .
 }
 # marked FOLDER PATTERN: FILE:LINE of each line of the client's files
-# whose marker comment matches PATTERN, sorted.
+# whose marker comment matches PATTERN, sorted: its sources, and its
+# Makefile (or Makefile.in), whose markers are # comments.
 marked() {
-	(cd "$work/$1" && grep -nE "$2" ./*.c ./*.h | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' | LC_ALL=C sort)
+	(cd "$work/$1" && grep -nE "$2" ./*.c ./*.h ./Makefile* | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' | LC_ALL=C sort)
 }
 # search FOLDER SCRIPT [NAME]: FILE:LINE of each line that the page's
 # search SCRIPT lists in the client, after the page's names block, which
@@ -388,19 +389,13 @@ bf_seq_greater_than: later, 1 half-way: quv_serial_gt(a, b) on every other pair;
 bf_seq_less_than_or_equal: earlier or equal, 0 half-way, quv's answer: quv_serial_le(a, b) on every pair
 bf_seq_greater_than_or_equal: later or equal, 0 half-way, quv's answer: quv_serial_ge(a, b) on every pair" \
 	"$(probe bf-old bf_all.h)"
-# bf_marked PATTERN: as marked, in the Makefile too (its markers are #
-# comments).
-bf_marked() {
-	(cd "$work/bf-old" && grep -nE "$1" ./*.c ./*.h ./Makefile | sed 's/^\.\///; s/^\([^:]*:[0-9]*\):.*/\1/' |
-		LC_ALL=C sort)
-}
-same "the page's negation search, in bf" "$(bf_marked 'negation \*/$')" \
+same "the page's negation search, in bf" "$(marked bf-old 'negation \*/$')" \
 	"$(search bf-old "$blocks/migrating-find-negations")"
-same "the page's listing of the lines to read, in bf" "$(bf_marked '(/\*|#) site( negation| mock)?( \*/)?$')" \
+same "the page's listing of the lines to read, in bf" "$(marked bf-old '(/\*|#) site( negation| mock)?( \*/)?$')" \
 	"$(search bf-old "$blocks/migrating-list-sites")"
-same "the page's mocks search, in bf" "$(bf_marked '(/\*|#) (site )?mock( \*/)?$')" \
+same "the page's mocks search, in bf" "$(marked bf-old '(/\*|#) (site )?mock( \*/)?$')" \
 	"$(search bf-old "$blocks/migrating-find-mocks")"
-same "the page's search for formulas written out, in bf" "$(bf_marked 'formula \*/$')" \
+same "the page's search for formulas written out, in bf" "$(marked bf-old 'formula \*/$')" \
 	"$(search bf-old "$blocks/migrating-find-formulas")"
 # cmocka_failures FOLDER: the cases that cmocka's runs printed as
 # failed (each once: cmocka lists them again at the end), sorted;
