@@ -57,10 +57,16 @@ def x86_cc_ops(eflags, first):
 class Version:
     def __init__(self, name, opening, memop, env, cc_ops, conditions=CONDITIONS, ops=OPS, helpers=HELPERS, bits=None,
                  exit_at=(-16, -8)):
+        self.given = {"opening": opening, "memop": memop, "env": env, "cc_ops": cc_ops, "conditions": conditions,
+                      "ops": ops, "helpers": helpers, "bits": bits, "exit_at": exit_at}
         self.name, self.opening, self.memop, self.env = name, opening, re.compile(memop), env
         self.exit_at = exit_at
         self.cc_ops, self.conditions, self.ops, self.helpers = cc_ops, conditions, ops, helpers
         self.bits = bits or {}
+
+    def but(self, name, **changes):
+        """Version name, whose facts are these but the changes."""
+        return Version(name, **(self.given | changes))
 
     def cc_op(self, kind, bits):
         """The number of an operation of a width."""
@@ -69,6 +75,28 @@ class Version:
                 return number
         raise KeyError(f"QEMU {self.name} numbers no cc_op for {kind} of {bits} bits")
 
+
+# Debian 13: the temporaries before the optimizer are loc, the access
+# says whether it may cross a page (noat) and is followed by the MMU
+# index, and can_do_io, before env (qemu-user's at -12, qemu-system's
+# at -4), is set at the block's start and before its last instruction; a condition may test bits (tsteq,
+# tstne: x & y is 0, or not); negsetcond gives -1 or 0 (m68k);
+# AArch64 checks for a BTI landing pad (guarded_page_check), SPARC
+# checks the alignment of a return inline, raising the exception
+# itself; PA-RISC is emulated as PA-RISC 2.0, with 64-bit registers;
+# cc_op starts with EFLAGS at 0, after which ADCX, ADOX, ADCOX and
+# CLR come first.
+QEMU_10 = Version(
+    "10.0",
+    opening="tmp|loc",
+    memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
+    env={"can_do_io": (-12, -4), "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
+    cc_ops=x86_cc_ops(eflags=0, first=4),
+    conditions=CONDITIONS | {"tsteq", "tstne"},
+    helpers=HELPERS | {"guarded_page_check", "raise_exception"},
+    ops=OPS | {"negsetcond"},
+    bits={"hppa": 64, "parisc": 64},
+)
 
 VERSIONS = [
     # Debian 12.
@@ -79,41 +107,15 @@ VERSIONS = [
         env={"btype": 0x22C, "thumb": 0x14D},
         cc_ops=x86_cc_ops(eflags=1, first=2),
     ),
-    # Debian 13: the temporaries before the optimizer are loc, the access
-    # says whether it may cross a page (noat) and is followed by the MMU
-    # index, and can_do_io, before env (qemu-user's at -12, qemu-system's
-    # at -4), is set at the block's start and before its last instruction; a condition may test bits (tsteq,
-    # tstne: x & y is 0, or not); negsetcond gives -1 or 0 (m68k);
-    # AArch64 checks for a BTI landing pad (guarded_page_check), SPARC
-    # checks the alignment of a return inline, raising the exception
-    # itself; PA-RISC is emulated as PA-RISC 2.0, with 64-bit registers;
-    # cc_op starts with EFLAGS at 0, after which ADCX, ADOX, ADCOX and
-    # CLR come first.
-    Version(
-        "10.0",
-        opening="tmp|loc",
-        memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
-        env={"can_do_io": (-12, -4), "btype": 0x22C, "thumb": 0x14D, "f0": 0x80},
-        cc_ops=x86_cc_ops(eflags=0, first=4),
-        conditions=CONDITIONS | {"tsteq", "tstne"},
-        helpers=HELPERS | {"guarded_page_check", "raise_exception"},
-        ops=OPS | {"negsetcond"},
-        bits={"hppa": 64, "parisc": 64},
-    ),
+    QEMU_10,
     # Debian unstable: as 10.0, a 32-bit extension being an extract, with
     # ops that carry from one to the next (addco, addci, addcio, subbo,
     # subbi, subbio), AArch64's btype at 0x234 and Arm's thumb at 0x151;
     # qemu-system keeps the exit flag at env-20 and can_do_io at env-16.
-    Version(
+    QEMU_10.but(
         "11.1",
-        opening="tmp|loc",
-        memop=r"(?:noat\+|atom\+|atpair\+|at4\+|at8\+)?(?:al[0-9]*\+|un\+)?(le|be)?([us]?[bwlq]),[0-9]+",
         env={"can_do_io": (-12, -16), "btype": 0x234, "thumb": 0x151, "f0": 0x80},
-        cc_ops=x86_cc_ops(eflags=0, first=4),
-        conditions=CONDITIONS | {"tsteq", "tstne"},
-        helpers=HELPERS | {"guarded_page_check", "raise_exception"},
-        ops=OPS | {"negsetcond", "addco", "addci", "addcio", "subbo", "subbi", "subbio"},
-        bits={"hppa": 64, "parisc": 64},
+        ops=QEMU_10.ops | {"addco", "addci", "addcio", "subbo", "subbi", "subbio"},
         exit_at=(-16, -20),
     ),
 ]
